@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace nivalune {
+
+// What settings.json in the data folder may set. An empty text is "not set".
+struct Settings {
+  std::string server;  // "https://host:port"; without one the game is offline.
+  std::string caFile;  // Trusted in place of the system's authorities; relative to the data folder.
+  std::string secretHashKey = "nivalune";
+  std::string website;
+  std::string storePage;
+  std::string videoLink;
+  std::string adUnitId;
+};
+
+// The defaults when there is no file. Throws std::runtime_error, in one line, when it is malformed.
+Settings LoadSettings(const std::filesystem::path& dataFolder);
+
+}  // namespace nivalune
