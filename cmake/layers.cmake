@@ -1,0 +1,28 @@
+# One library a layer. tools/check_includes.py holds the includes to the same order.
+function(add_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;ON")
+  sources_in(sources ${layer_FOLDERS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${layer_ON})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${layer_ON})
+  endif()
+endfunction()
+
+add_layer(engine FOLDERS src/engine ON fmt::fmt)
+target_include_directories(engine PUBLIC src)
+target_link_libraries(engine PRIVATE PkgConfig::PLATFORM box2d::box2d nlohmann_json::nlohmann_json)
+
+add_layer(core FOLDERS src/core ON engine)
+add_layer(hub FOLDERS src/hub ON core)
+add_layer(run FOLDERS src/runner src/world ON hub)
+add_layer(adventures FOLDERS src/adventures ON hub)
+add_layer(chat FOLDERS src/chat ON hub)
+add_layer(frontend FOLDERS src/frontend ON hub)
+add_layer(scenes FOLDERS src/scenes ON run adventures chat frontend)
+
+add_executable(nivalune src/main.cpp)
+target_link_libraries(nivalune PRIVATE scenes)
+add_dependencies(nivalune assets)

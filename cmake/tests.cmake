@@ -1,0 +1,32 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Tests find their fixtures through this link, beside the program like the assets.
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/test-data SYMBOLIC)
+
+add_library(test_base INTERFACE)
+target_include_directories(test_base INTERFACE tests)
+target_link_libraries(test_base INTERFACE GTest::gtest_main GTest::gmock)
+# Optimising the assertion macros costs more time than it ever saves.
+target_compile_options(test_base INTERFACE -O0)
+
+# tests/NAME/ becomes the program NAME_tests.
+function(add_tests name)
+  sources_in(sources tests/${name})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE test_base ${ARGN})
+  add_dependencies(${name}_tests assets)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 900 LABELS ${name})
+endfunction()
+
+add_tests(engine engine)
+
+add_layer(test_support FOLDERS tests/support ON test_base playtest_lib)
+foreach(folder core hub runner world adventures chat frontend scenes levels tools)
+  add_tests(${folder} test_support)
+endforeach()

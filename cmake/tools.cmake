@@ -1,0 +1,15 @@
+# A tool is a folder of tools/: its main.cpp makes the program NAME, and the other files the
+# library NAME_lib, which tests can use too.
+function(add_tool name)
+  sources_in(sources tools/${name})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name}_lib STATIC ${sources})
+  target_include_directories(${name}_lib PUBLIC tools)
+  target_link_libraries(${name}_lib PUBLIC ${ARGN})
+
+  add_executable(${name} tools/${name}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib)
+  add_dependencies(${name} assets)
+endfunction()
+
+add_tool(playtest scenes)

@@ -1,0 +1,18 @@
+#include "engine/engine.h"
+#include "engine/platform/failure.h"
+#include "scenes/start_up.h"
+
+int main(int argc, char** argv) {
+  using namespace nivalune;
+  try {
+    CommandLine line = ParseCommandLine({argv + 1, argv + argc});
+    if (!line.operands.empty()) throw FatalError("unexpected argument " + line.operands.front());
+    line.options.headless = false;
+    Engine game(line.options);
+    StartGame();
+    return 0;
+  } catch (const std::exception& error) {
+    Warn(error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,7 @@
+#include "scenes/start_up.h"
+
+namespace nivalune {
+
+void StartGame() {}
+
+}  // namespace nivalune

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "playtest/playtest.h"
+
+namespace nivalune {
+
+// Each group of commands has a file of its own.
+void AddInputCommands(Playtest& playtest);
+void AddTimeCommands(Playtest& playtest);
+
+inline void AddCommands(Playtest& playtest) {
+  AddInputCommands(playtest);
+  AddTimeCommands(playtest);
+}
+
+}  // namespace nivalune

@@ -1,0 +1,39 @@
+#include <fmt/core.h>
+
+#include "playtest/commands.h"
+
+namespace nivalune {
+namespace {
+
+void WaitFor(Playtest& playtest, Arguments& arguments) { playtest.Wait(arguments.Number()); }
+
+void WaitUntil(Playtest& playtest, Arguments& arguments) {
+  const std::string scene = arguments.Word();
+  const Stage& stage = playtest.game.stage;
+  if (!playtest.RunUntil([&] { return stage.sceneName() == scene; }, arguments.Number())) {
+    throw ScriptError(fmt::format("the scene is still \"{}\"", stage.sceneName()));
+  }
+  // The scene has only been built; this frame starts it.
+  playtest.Frame();
+}
+
+void SetFrameRate(Playtest& playtest, Arguments& arguments) {
+  const double rate = arguments.Number();
+  if (rate < 10 || rate > 1000) throw ScriptError("the frame rate must be 10 to 1000");
+  playtest.framesPerSecond = rate;
+}
+
+void MoveClock(Playtest& playtest, Arguments& arguments) {
+  playtest.game.clock.MoveWallClock(arguments.Number() * 3600);
+}
+
+}  // namespace
+
+void AddTimeCommands(Playtest& playtest) {
+  playtest.AddCommand("wait", WaitFor);
+  playtest.AddCommand("until", WaitUntil);
+  playtest.AddCommand("fps", SetFrameRate);
+  playtest.AddCommand("hours", MoveClock);
+}
+
+}  // namespace nivalune
