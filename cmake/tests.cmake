@@ -24,9 +24,9 @@ function(add_tests name)
                        PROPERTIES TIMEOUT 900 LABELS ${name})
 endfunction()
 
-add_tests(engine engine)
+add_tests(engine engine server_lib)
 
-add_layer(test_support FOLDERS tests/support ON test_base playtest_lib)
+add_layer(test_support FOLDERS tests/support ON test_base playtest_lib server_lib)
 foreach(folder core hub runner world adventures chat frontend scenes levels tools)
   add_tests(${folder} test_support)
 endforeach()

@@ -13,3 +13,11 @@ function(add_tool name)
 endfunction()
 
 add_tool(playtest scenes)
+
+pkg_check_modules(HTTPS_SERVER REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+add_tool(server engine)
+target_link_libraries(server_lib PRIVATE PkgConfig::HTTPS_SERVER nlohmann_json::nlohmann_json)
+
+# Only compiled, to keep it in step with the code; tools/fuzz/run links it with clang's fuzzer.
+add_library(save_fuzzer OBJECT tools/fuzz/save_fuzzer.cpp)
+target_link_libraries(save_fuzzer PRIVATE core)

@@ -7,6 +7,7 @@
 
 #include "engine/audio/decoder.h"
 #include "engine/audio/mixer.h"
+#include "engine/platform/failure.h"
 #include "engine/storage/resources.h"
 
 namespace nivalune {
@@ -50,7 +51,7 @@ const Audio::ClipFile& Audio::Locate(const AudioClip& clip) {
   if (!path) path = resources_.Find(folder, clip.name, ".wav");
   if (path) file = {*path, Decoder(*path).Length()};
   if (file.length == 0) {
-    fmt::print(stderr, "nivalune: the clip {}/{} is missing or unreadable\n", folder, clip.name);
+    Warn(fmt::format("the clip {}/{} is missing or unreadable", folder, clip.name));
   }
   return file;
 }

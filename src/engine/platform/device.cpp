@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/failure.h"
+
 namespace nivalune {
 namespace {
 
@@ -23,7 +25,7 @@ void Device::OpenLink(const std::string& url) {
   if (!IsWebAddress(url)) return;
   openedLinks_.push_back(url);
   if (!headless_ && SDL_OpenURL(url.c_str()) != 0) {
-    fmt::print(stderr, "nivalune: cannot open {}: {}\n", url, SDL_GetError());
+    Warn(fmt::format("cannot open {}: {}", url, SDL_GetError()));
   }
 }
 

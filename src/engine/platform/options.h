@@ -30,6 +30,8 @@ struct Options {
   std::optional<uint64_t> seed;
   // No window and no sound device, and a wall clock that follows simulated time.
   bool headless = true;
+  // A headless game mixes its sound into memory, for tests to listen to.
+  bool mixSound = false;
 };
 
 struct CommandLine {

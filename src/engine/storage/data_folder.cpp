@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
 #include <random>
-#include <stdexcept>
 
+#include "engine/platform/failure.h"
 #include "engine/storage/file.h"
 
 namespace nivalune {
@@ -16,28 +15,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr size_t kDeviceIdLength = 32;
 
-fs::path FromEnvironment(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value ? value : "";
-}
-
-fs::path DefaultDataFolder() {
-  if (const auto data = FromEnvironment("XDG_DATA_HOME"); data.is_absolute()) {
-    return data / "nivalune";
-  }
-  const auto home = FromEnvironment("HOME");
-  if (home.empty()) throw std::runtime_error("HOME is not set; name a folder with --data-dir");
-  return home / ".local/share/nivalune";
-}
-
 }  // namespace
 
-fs::path OpenDataFolder(const fs::path& chosen) {
-  const fs::path folder = chosen.empty() ? DefaultDataFolder() : chosen;
+fs::path OpenDataFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    throw std::runtime_error(
+    throw FatalError(
         fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
   }
   return folder;
@@ -53,7 +37,7 @@ std::string LoadDeviceId(const fs::path& dataFolder) {
   id.resize(kDeviceIdLength);
   for (char& digit : id) digit = kHexDigits[entropy() % kHexDigits.size()];
   if (const auto error = ReplaceFile(path, id)) {
-    fmt::print(stderr, "nivalune: cannot write {}: {}\n", path.string(), error.message());
+    Warn(fmt::format("cannot write {}: {}", path.string(), error.message()));
   }
   return id;
 }

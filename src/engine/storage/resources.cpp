@@ -1,8 +1,8 @@
 #include "engine/storage/resources.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "engine/platform/failure.h"
 #include "engine/storage/file.h"
 
 namespace nivalune {
@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 Resources::Resources(fs::path root) : root_(std::move(root)) {
   std::error_code error;
   if (!fs::is_directory(root_, error)) {
-    throw std::runtime_error("the resource folder " + root_.string() + " is missing");
+    throw FatalError("the resource folder " + root_.string() + " is missing");
   }
 }
 

@@ -11,7 +11,7 @@ namespace nivalune {
 // The game's baked, read-only files, by folder and name. Extensions include their dot.
 class Resources {
  public:
-  // Throws std::runtime_error when there is no such folder.
+  // Throws FatalError when there is no such folder.
   explicit Resources(std::filesystem::path root);
 
   std::optional<std::filesystem::path> Find(std::string_view folder, std::string_view name,

@@ -1,8 +1,8 @@
 #include "engine/storage/settings.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "engine/platform/failure.h"
 #include "engine/storage/file.h"
 #include "engine/storage/json.h"
 
@@ -24,7 +24,7 @@ constexpr std::pair<const char*, std::string Settings::*> kKeys[] = {
 Settings LoadSettings(const std::filesystem::path& dataFolder) {
   const auto path = dataFolder / "settings.json";
   const auto malformed = [&](const std::string& why) {
-    return std::runtime_error(path.string() + ": " + why);
+    return FatalError(path.string() + ": " + why);
   };
 
   Settings settings;

@@ -16,7 +16,7 @@ struct Settings {
   std::string adUnitId;
 };
 
-// The defaults when there is no file. Throws std::runtime_error, in one line, when it is malformed.
+// The defaults when there is no file. Throws FatalError, in one line, when it is malformed.
 Settings LoadSettings(const std::filesystem::path& dataFolder);
 
 }  // namespace nivalune
