@@ -14,6 +14,10 @@ class Device {
   void OpenLink(const std::string& url);
   void Vibrate();
 
+  // The window reads both in every frame. A rate of 0 is the platform's own.
+  int targetFrameRate = 0;
+  bool keepAwake = false;
+
   const std::vector<std::string>& OpenedLinks() const { return openedLinks_; }
   int Vibrations() const { return vibrations_; }
 
