@@ -9,6 +9,8 @@ namespace {
 
 // Many references may share one long list, so a small file could decode to a huge record.
 constexpr size_t kMaxItems = 1 << 21;
+// A list has three or four; the limit keeps looking them up cheap.
+constexpr size_t kMaxListMembers = 8;
 
 bool IsRecordClass(std::string_view name) {
   return name.substr(name.find_last_of(".+") + 1) == kSaveClassName;
@@ -75,7 +77,7 @@ class RecordReader {
   std::span<const NrbfValue> Items(const NrbfValue& value) {
     const NrbfObject& object = graph_.Follow(value);
     if (object.kind == NrbfObject::kArray) return object.values;
-    Spend(object.values.size());
+    if (object.values.size() > kMaxListMembers) throw NrbfError("an object is not a list");
     const int64_t size = Number<int>(object.Member("_size"));
     if (size == 0) return {};
     const auto& capacity = graph_.Follow(object.Member("_items"), NrbfObject::kArray).values;

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -24,6 +26,18 @@ constexpr int kStereoSources = 128;
 void Upload(ALuint buffer, const std::vector<int16_t>& samples, int sampleRate) {
   alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
                static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sampleRate);
+}
+
+// Having no sound card is no fault, but the drivers print a screenful about it.
+ALCdevice* OpenDeviceQuietly() {
+  const int standardError = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
+  close(nowhere);
+  return device;
 }
 
 // Zero when there are none left.
@@ -141,7 +155,7 @@ struct Mixer::Output {
 
 std::unique_ptr<Mixer> Mixer::Open(bool loopback) {
   auto output = std::make_unique<Output>();
-  output->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  output->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
   if (!output->device) return nullptr;
 
   std::vector<ALCint> attributes;

@@ -85,6 +85,21 @@ TEST_F(AudioTest, ASilentGameKeepsTheSameTimeAsAMixedOne) {
   }
 }
 
+TEST_F(AudioTest, NoSoundDeviceGivesASilentGameAndNoComplaint) {
+  const auto playWithoutADevice = [&] {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    Audio audio(resources_, AudioMode::kDevice);
+    const auto beep = audio.Play(AudioClip::Sound("beep"));
+    const bool started = !beep.expired();
+    Listen(audio, 0.6);
+    std::filesystem::remove_all(folder_.Path());
+    _exit(started && beep.expired() ? 0 : 1);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // The drivers are chosen once per process.
+  EXPECT_EXIT(playWithoutADevice(), testing::ExitedWithCode(0), "^$");
+}
+
 TEST_F(AudioTest, AMissingOrBrokenClipIsReportedOnce) {
   folder_.Write("sounds/broken.ogg", "OggS and no more");
   Audio audio(resources_, AudioMode::kSilent);
