@@ -1,0 +1,146 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/platform/failure.h"
+
+namespace nivalune {
+
+// Steps every animator once a frame, in the order of their making.
+class Animators : public System {
+ public:
+  void Animate() override {
+    // By index: an event may make more.
+    for (std::size_t i = 0; i < all.size(); ++i) all[i]->Step();
+  }
+
+  std::vector<Animator*> all;
+};
+
+Animator::Animator() { engine().Get<Animators>().all.push_back(this); }
+
+Animator::~Animator() { std::erase(engine().Get<Animators>().all, this); }
+
+Animator& Animator::AddClip(std::string name, Clip clip) {
+  const NamedClip& added = *clips_.insert_or_assign(std::move(name), std::move(clip)).first;
+  if (!first_) first_ = current_ = &added;
+  return *this;
+}
+
+Animator& Animator::When(std::string parameter, int value, std::string clip) {
+  rules_.push_back({std::move(parameter), value, std::move(clip)});
+  rulesStale_ = true;
+  return *this;
+}
+
+Animator& Animator::OnTrigger(std::string trigger, std::string clip) {
+  triggers_[std::move(trigger)] = std::move(clip);
+  return *this;
+}
+
+void Animator::SetInt(std::string_view parameter, int value) {
+  if (GetInt(parameter) == value) return;
+  parameters_[std::string(parameter)] = value;
+  rulesStale_ = true;
+}
+
+int Animator::GetInt(std::string_view parameter) const {
+  const auto found = parameters_.find(parameter);
+  return found == parameters_.end() ? 0 : found->second;
+}
+
+void Animator::SetTrigger(std::string_view trigger) {
+  const auto found = triggers_.find(trigger);
+  if (found != triggers_.end()) Play(found->second);
+}
+
+void Animator::Play(std::string_view clip) {
+  const auto found = clips_.find(clip);
+  if (found == clips_.end()) {
+    throw FatalError("the animator of \"" + object().Path() + "\" has no clip " +
+                     std::string(clip));
+  }
+  // Parameters set before this call must not undo it.
+  FollowRules();
+  Begin(&*found);
+}
+
+void Animator::OnDisable() {
+  if (!object().shown()) Rewind();
+}
+
+void Animator::Step() {
+  if (!running()) {
+    if (underWay_ && !object().shown()) Rewind();
+    return;
+  }
+  FollowRules();
+  if (!current_) return;
+  const Clock& clock = engine().clock;
+  Advance((realTime ? clock.realDelta() : clock.delta()) * std::max(speed, 0.f));
+}
+
+void Animator::Rewind() {
+  Begin(first_);
+  ruleInForce_ = -1;
+  rulesStale_ = true;
+}
+
+void Animator::Begin(const NamedClip* clip) {
+  current_ = clip;
+  time_ = 0;
+  nextEvent_ = 0;
+  underWay_ = false;
+  ++plays_;
+}
+
+void Animator::FollowRules() {
+  if (!std::exchange(rulesStale_, false)) return;
+  const auto rule = std::ranges::find_if(
+      rules_, [this](const Rule& r) { return GetInt(r.parameter) == r.value; });
+  const int index = rule == rules_.end() ? -1 : rule - rules_.begin();
+  if (std::exchange(ruleInForce_, index) != index && index >= 0) Play(rule->clip);
+}
+
+void Animator::Advance(float seconds) {
+  underWay_ = true;
+  time_ += seconds;
+  while (true) {
+    const Clip& clip = current_->second;
+    const float length = clip.Length();
+    // The pose comes first, so that what an event changes stays changed.
+    Pose();
+    const unsigned play = plays_;
+    while (nextEvent_ < clip.events.size() &&
+           std::min(clip.events[nextEvent_].time, length) <= time_) {
+      clip.events[nextEvent_++].call(object());
+      if (plays_ != play || !running()) return;
+    }
+    if (time_ < length || length <= 0 || (!clip.loop && clip.next.empty())) return;
+
+    const float beyond = time_ - length;
+    clip.next.empty() ? Begin(current_) : Play(clip.next);
+    underWay_ = true;
+    time_ = beyond;
+  }
+}
+
+void Animator::Pose() {
+  const Clip& clip = current_->second;
+  const float length = clip.Length();
+  const float time = length > 0 ? std::min(time_, length) : time_;
+  if (!clip.frames.empty()) {
+    if (showFrame) {
+      showFrame(clip.FrameAt(time));
+    } else {
+      if (!renderer_) renderer_ = object().GetInChildren<SpriteRenderer>();
+      if (renderer_) renderer_->sprite = clip.FrameAt(time);
+    }
+  }
+  for (const Curve& curve : clip.curves) curve.Apply(object(), time);
+  if (clip.pose) clip.pose(object(), time);
+}
+
+}  // namespace nivalune

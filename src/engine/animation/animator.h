@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "engine/scene/behaviour.h"
+
+namespace nivalune {
+
+class SpriteRenderer;
+
+// Plays one clip at a time, chosen by named parameters or by Play. It begins with the clip added
+// first, pauses while disabled, and begins afresh once its object has been hidden.
+class Animator : public Behaviour {
+ public:
+  Animator();
+  ~Animator() override;
+
+  float speed = 1;
+  bool realTime = false;  // Ignores the time scale.
+  // Takes the frames, for a widget. Without it they go to the first SpriteRenderer on the object
+  // or below it.
+  std::function<void(Sprite)> showFrame;
+
+  Animator& AddClip(std::string name, Clip clip);
+  // Plays the clip when the parameter takes that value; of several rules that hold, the first
+  // counts. A value that no rule names changes nothing. A bool is 0 or 1.
+  Animator& When(std::string parameter, int value, std::string clip);
+  Animator& OnTrigger(std::string trigger, std::string clip);
+
+  // Parameters that were never set are 0.
+  void SetInt(std::string_view parameter, int value);
+  int GetInt(std::string_view parameter) const;
+  void SetBool(std::string_view parameter, bool value) { SetInt(parameter, value); }
+  bool GetBool(std::string_view parameter) const { return GetInt(parameter) != 0; }
+  void SetTrigger(std::string_view trigger);
+
+  // From its start, even if it is playing already. An unknown name is a FatalError.
+  void Play(std::string_view clip);
+  std::string_view clipName() const { return current_ ? current_->first : std::string_view(); }
+  float clipTime() const { return time_; }
+
+  void OnDisable() override;
+
+ private:
+  friend class Animators;
+
+  using NamedClip = std::pair<const std::string, Clip>;
+  struct Rule {
+    std::string parameter;
+    int value;
+    std::string clip;
+  };
+
+  void Step();
+  void Rewind();
+  void Begin(const NamedClip* clip);
+  void FollowRules();
+  void Advance(float seconds);
+  void Pose();
+
+  std::map<std::string, Clip, std::less<>> clips_;
+  std::map<std::string, int, std::less<>> parameters_;
+  std::map<std::string, std::string, std::less<>> triggers_;
+  std::vector<Rule> rules_;
+  Ref<SpriteRenderer> renderer_;
+  const NamedClip* first_ = nullptr;
+  const NamedClip* current_ = nullptr;
+  float time_ = 0;
+  std::size_t nextEvent_ = 0;
+  unsigned plays_ = 0;  // Tells when an event has started another clip.
+  int ruleInForce_ = -1;
+  bool rulesStale_ = true;
+  bool underWay_ = false;
+};
+
+}  // namespace nivalune

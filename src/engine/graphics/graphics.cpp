@@ -1,0 +1,165 @@
+#include "engine/graphics/graphics.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/painter.h"
+#include "engine/platform/window.h"
+
+namespace nivalune {
+
+Graphics& graphics() { return engine().Get<Graphics>(); }
+
+Vec2 ScreenPixels() {
+  const ScreenSize& screen = engine().screen;
+  return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
+Sprite FindSprite(std::string_view name) { return graphics().sprites().Find(name); }
+bool HasSprite(std::string_view name) { return graphics().sprites().Has(name); }
+std::vector<Sprite> SpritesIn(std::string_view folder) {
+  return graphics().sprites().InFolder(folder);
+}
+std::vector<Sprite> SpriteFrames(std::string_view stem) {
+  return graphics().sprites().Frames(stem);
+}
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+SpriteLibrary& Graphics::sprites() {
+  if (!std::exchange(indexRead_, true)) sprites_.ReadIndex(engine().options.assetsDir + "/art");
+  return sprites_;
+}
+
+void Graphics::SetDevice(RenderDevice* device) {
+  painter_ = device ? std::make_unique<Painter>(*device) : nullptr;
+}
+
+Bitmap Graphics::Screenshot() {
+  const ScreenSize size = engine().screen;
+  if (!offscreen_ || offscreen_->picture() != PixelRect{0, 0, size.width, size.height}) {
+    offscreenPainter_.reset();
+    offscreen_.reset();
+    offscreen_ = std::make_unique<Window>(Window::Offscreen{size});
+    offscreenPainter_ = std::make_unique<Painter>(offscreen_->device());
+  }
+  // Screenshots are far apart in game time.
+  offscreenPainter_->textures().MarkAllStale();
+  offscreen_->BeginFrame();
+  Render(*offscreenPainter_);
+  return offscreen_->device().ReadPicture();
+}
+
+void Graphics::BeginFrame() {
+  for (Camera* camera : cameras_) camera->EndGlide();
+}
+
+void Graphics::ReportVisibility() {
+  const std::vector<View>& views = Views();
+  changed_.clear();
+  for (Drawable* drawable : drawables_) {
+    // Most scenery has no other behaviour to tell.
+    if (!drawable->reportsVisibility_ || drawable->object().behaviours().size() == 1) continue;
+    const bool seen = Seen(*drawable, views);
+    if (std::exchange(drawable->reportedInView_, seen) != seen) changed_.push_back(drawable);
+  }
+  std::ranges::sort(changed_, {}, [](const Drawable* d) { return d->object().serial(); });
+  for (const Drawable* drawable : changed_) {
+    drawable->object().Tell([seen = drawable->reportedInView_](Behaviour& behaviour) {
+      seen ? behaviour.OnCameIntoView() : behaviour.OnLeftEveryView();
+    });
+  }
+}
+
+void Graphics::Draw() {
+  if (painter_) Render(*painter_);
+}
+
+void Graphics::SceneUnloaded() {
+  if (painter_) painter_->textures().MarkAllStale();
+}
+
+void Graphics::Add(Drawable& drawable) {
+  drawable.slot_ = drawables_.size();
+  drawables_.push_back(&drawable);
+}
+
+void Graphics::Remove(Drawable& drawable) {
+  drawables_.back()->slot_ = drawable.slot_;
+  drawables_[drawable.slot_] = drawables_.back();
+  drawables_.pop_back();
+}
+
+const std::vector<Graphics::View>& Graphics::Views() {
+  views_.clear();
+  for (const Camera* camera : cameras_) {
+    if (!camera->running()) continue;
+    const auto after = std::ranges::upper_bound(
+        views_, camera->depth, {}, [](const View& view) { return view.camera->depth; });
+    views_.insert(after, {camera, camera->WorldView()});
+  }
+  return views_;
+}
+
+bool Graphics::Seen(const Drawable& drawable, const std::vector<View>& views) {
+  if (!drawable.running()) return false;
+  const std::optional<Rect> local = drawable.LocalBounds();
+  if (!local || drawable.space != DrawSpace::kWorld) return true;
+  const Object& object = drawable.object();
+  const Rect bounds = object.WorldMatrix().Bounds(*local);
+  return std::ranges::any_of(views, [&](const View& view) {
+    return view.camera->SeesLayer(object.layer) && view.world.Overlaps(bounds);
+  });
+}
+
+void Graphics::Render(Painter& painter) {
+  painter.BeginFrame(ScreenPixels());
+  const std::vector<View> views = Views();
+  // A camera that clears hides all before it, whose pictures then need not even be loaded.
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    if (views[i].camera->clearColor) first = i;
+  }
+  for (const View& view : std::span(views).subspan(first)) {
+    if (view.camera->clearColor) painter.Clear(*view.camera->clearColor);
+    RenderPass(painter, view.camera);
+  }
+  RenderPass(painter, nullptr);
+  painter.EndFrame();
+}
+
+void Graphics::RenderPass(Painter& painter, const Camera* camera) {
+  const Affine worldView = camera ? camera->DrawnViewMatrix() : Affine{};
+  const auto viewOf = [&](const Drawable& drawable) {
+    return drawable.space == DrawSpace::kWorld ? worldView : Affine{};
+  };
+  const Rect screen{{}, ScreenPixels()};
+
+  queue_.clear();
+  for (Drawable* drawable : drawables_) {
+    if (!drawable->running() || (drawable->space == DrawSpace::kOverlay) != !camera) continue;
+    const Object& object = drawable->object();
+    if (camera && !camera->SeesLayer(object.layer)) continue;
+    const Affine matrix = viewOf(*drawable) * object.DrawnMatrix();
+    const std::optional<Rect> bounds = drawable->LocalBounds();
+    if (bounds && !matrix.Bounds(*bounds).Overlaps(screen)) continue;
+    queue_.push_back({drawable->order, object.WorldZ(), object.serial(), drawable, matrix});
+  }
+
+  std::ranges::sort(queue_, [](const Queued& a, const Queued& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    if (a.serial != b.serial) return a.serial < b.serial;
+    const std::vector<Behaviour*>& added = a.drawable->object().behaviours();
+    return std::ranges::find(added, a.drawable) < std::ranges::find(added, b.drawable);
+  });
+  for (const Queued& queued : queue_) {
+    painter.SetTransform(queued.matrix);
+    queued.drawable->Draw(painter, viewOf(*queued.drawable));
+  }
+}
+
+}  // namespace nivalune

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/graphics/bitmap.h"
+
+namespace nivalune {
+
+// Where pixels come from: a file that is read only when drawn, or a bitmap that may be written to
+// at any time, such as a glyph atlas. It holds nothing of the graphics card's.
+class Texture {
+ public:
+  // A `shrinkable` one stays smooth far below its size, for a third more memory.
+  Texture(std::string path, int width, int height, bool shrinkable);
+  explicit Texture(Bitmap bitmap);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Copies `patch` into a bitmap texture, its top left corner at (x, y). It must fit.
+  void Write(int x, int y, const Bitmap& patch);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool shrinkable() const { return shrinkable_; }
+  const std::string& path() const { return path_; }  // Empty for a bitmap texture.
+  const Bitmap& bitmap() const { return bitmap_; }
+
+  std::uint64_t id() const { return id_; }  // Never reused, unlike an address.
+  int revision() const { return revision_; }
+  // The first row and the one after the last that were written since that revision.
+  std::pair<int, int> RowsChangedSince(int revision) const;
+
+ private:
+  std::uint64_t id_;
+  std::string path_;
+  int width_;
+  int height_;
+  bool shrinkable_ = false;
+  Bitmap bitmap_;
+  int revision_ = 0;
+  std::vector<int> rowRevisions_;
+};
+
+}  // namespace nivalune

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/graphics/render_device.h"
+#include "engine/graphics/texture.h"
+
+namespace nivalune {
+
+// Puts textures on the device when they are first drawn and takes them off once they lie unused.
+class TextureCache {
+ public:
+  static constexpr std::size_t kDefaultBudget = 40 << 20;
+  // Over the budget, what was not drawn for this long goes, the longest unused first. The wait
+  // spares the frames of an animation and things that blink from being read again and again.
+  static constexpr int kFramesKeptOverBudget = 120;
+  static constexpr int kFramesKeptAtMost = 60 * 120;
+
+  explicit TextureCache(RenderDevice& device, std::size_t budget = kDefaultBudget)
+      : device_(device), budget_(budget) {}
+  TextureCache(const TextureCache&) = delete;
+  ~TextureCache();
+
+  // With `silhouette`, a white copy that keeps only the alpha.
+  DeviceTexture Use(const Texture& texture, bool silhouette);
+  void EndFrame();
+  // What was drawn so far is unlikely to return soon, so it may make room at once.
+  void MarkAllStale() { frame_ += kFramesKeptOverBudget + 1; }
+
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    DeviceTexture handle;
+    std::size_t bytes;
+    int revision;
+    std::int64_t lastUsed;
+  };
+
+  Entry Upload(const Texture& texture, bool silhouette);
+  void Refresh(Entry& entry, const Texture& texture, bool silhouette);
+  void Evict(std::size_t roomWanted);
+
+  RenderDevice& device_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::int64_t frame_ = 0;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+};
+
+}  // namespace nivalune

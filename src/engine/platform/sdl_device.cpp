@@ -1,0 +1,141 @@
+#include "engine/platform/sdl_device.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace nivalune {
+namespace {
+
+// Deeper reductions would mix neighbours in an atlas.
+constexpr int kReducedCopies = 2;
+// Pictures are baked at twice their usual size and look sharpest unreduced; this keeps the full
+// picture in use down to about 0.38 of its size.
+constexpr float kReductionBias = -0.9f;
+
+SDL_BlendMode PremultipliedBlend(bool additive) {
+  const SDL_BlendFactor kept = additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+void Premultiply(Pixel& pixel) {
+  if (pixel.a == 255) return;
+  const auto scaled = [&](std::uint8_t value) { return (value * pixel.a + 127) / 255; };
+  pixel.r = scaled(pixel.r);
+  pixel.g = scaled(pixel.g);
+  pixel.b = scaled(pixel.b);
+}
+
+SDL_Texture* Unwrap(DeviceTexture texture) { return reinterpret_cast<SDL_Texture*>(texture); }
+
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+template <class Function>
+Function* GlFunction(const char* name) {
+  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+bool UsesOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+}  // namespace
+
+SdlDevice::SdlDevice(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      premultiplied_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend(false)) == 0),
+      openGl_(UsesOpenGl(renderer)) {}
+
+void SdlDevice::BeginFrame(const PixelRect& picture) {
+  picture_ = picture;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect viewport = ToSdl(picture);
+  SDL_RenderSetViewport(renderer_, &viewport);
+}
+
+Bitmap SdlDevice::ReadPicture() {
+  Bitmap bitmap(picture_.width, picture_.height);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                           bitmap.width * sizeof(Pixel)) != 0) {
+    throw std::runtime_error(std::string("cannot read the picture: ") + SDL_GetError());
+  }
+  for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+  return bitmap;
+}
+
+DeviceTexture SdlDevice::CreateTexture(Bitmap bitmap, bool shrinkable) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const auto handle = reinterpret_cast<DeviceTexture>(texture);
+  ReplaceRows(handle, 0, std::move(bitmap));
+  if (shrinkable && openGl_) AddReducedCopies(texture);
+  return handle;
+}
+
+void SdlDevice::ReplaceRows(DeviceTexture texture, int firstRow, Bitmap rows) {
+  if (premultiplied_) {
+    for (Pixel& pixel : rows.pixels) Premultiply(pixel);
+  }
+  const SDL_Rect area{0, firstRow, rows.width, rows.height};
+  SDL_UpdateTexture(Unwrap(texture), &area, rows.pixels.data(), rows.width * sizeof(Pixel));
+}
+
+// SDL has no mipmaps of its own, but leaves those of its OpenGL textures alone.
+void SdlDevice::AddReducedCopies(SDL_Texture* texture) {
+  auto* const generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+  auto* const set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+  if (!generate || !set || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
+  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReducedCopies);
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kReductionBias);
+  generate(GL_TEXTURE_2D);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  SDL_GL_UnbindTexture(texture);
+}
+
+void SdlDevice::DestroyTexture(DeviceTexture texture) { SDL_DestroyTexture(Unwrap(texture)); }
+
+void SdlDevice::Clear(Pixel color) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlDevice::DrawQuads(const DrawState& state, std::span<DeviceVertex> corners) {
+  const int count = static_cast<int>(corners.size());
+  for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < count; first += 4) {
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+
+  SDL_BlendMode blend = state.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (premultiplied_) {
+    blend = PremultipliedBlend(state.additive);
+    for (DeviceVertex& corner : corners) Premultiply(corner.color);
+  }
+  SDL_Texture* texture = Unwrap(state.texture);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+  }
+
+  const SDL_Rect clip = ToSdl(state.clip);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  constexpr int kStride = sizeof(DeviceVertex);
+  SDL_RenderGeometryRaw(renderer_, texture, &corners[0].x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&corners[0].color), kStride,
+                        &corners[0].u, kStride, count, indices_.data(), count / 4 * 6, sizeof(int));
+}
+
+}  // namespace nivalune
