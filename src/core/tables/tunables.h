@@ -31,8 +31,8 @@ constexpr float kErrorPanelFadeTime = 1.1f;
 constexpr float kErrorPanelShakeTime = 1;
 constexpr float kErrorPanelWaitBeforeFadeTime = 0.7f;
 
-constexpr std::array kSpecialEventGirls = {7, 11, 13, 16, 26, 48, 49, 54, 68};
-constexpr std::array kMoeGirls = {11, 44, 55};
+inline constexpr std::array kSpecialEventGirls = {7, 11, 13, 16, 26, 48, 49, 54, 68};
+inline constexpr std::array kMoeGirls = {11, 44, 55};
 
 constexpr std::array<std::string_view, 11> kSpellableWords = {
     "SWORD",   "WAND",   "MIC",    "BUCKLE", "RIBBONKHS", "LACE",
