@@ -21,3 +21,11 @@ target_link_libraries(server_lib PRIVATE PkgConfig::HTTPS_SERVER nlohmann_json::
 # Only compiled, to keep it in step with the code; tools/fuzz/run links it with clang's fuzzer.
 add_library(save_fuzzer OBJECT tools/fuzz/save_fuzzer.cpp)
 target_link_libraries(save_fuzzer PRIVATE core)
+
+# Benchmarks register themselves, which the linker would drop from a library.
+find_package(benchmark REQUIRED)
+sources_in(bench_sources tools/bench)
+add_executable(bench ${bench_sources})
+target_include_directories(bench PRIVATE tests)
+target_link_libraries(bench PRIVATE playtest_lib benchmark::benchmark_main)
+add_dependencies(bench assets)

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/platform/failure.h"
+#include "engine/platform/main_loop.h"
 #include "scenes/start_up.h"
 
 int main(int argc, char** argv) {
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     if (!line.operands.empty()) throw FatalError("unexpected argument " + line.operands.front());
     line.options.headless = false;
     Engine game(line.options);
-    StartGame();
+    RunInWindow(game, {.title = "Nivalune", .icon = "Icon/app"}, StartGame);
     return 0;
   } catch (const std::exception& error) {
     Warn(error.what());

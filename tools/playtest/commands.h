@@ -6,10 +6,12 @@ namespace nivalune {
 
 // Each group of commands has a file of its own.
 void AddInputCommands(Playtest& playtest);
+void AddPictureCommands(Playtest& playtest);
 void AddTimeCommands(Playtest& playtest);
 
 inline void AddCommands(Playtest& playtest) {
   AddInputCommands(playtest);
+  AddPictureCommands(playtest);
   AddTimeCommands(playtest);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace nivalune {
+
+class Engine;
+
+struct AppLook {
+  const char* title;
+  const char* icon;  // A picture's name.
+};
+
+// Opens the window, calls `start` once the screen's size is known, and plays in real time until
+// the game quits or the window is closed. Throws FatalError when there is no display.
+void RunInWindow(Engine& game, const AppLook& look, void (*start)());
+
+}  // namespace nivalune
