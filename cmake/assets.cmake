@@ -24,3 +24,11 @@ endif()
 foreach(folder levels chat)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${ASSETS}/${folder} SYMBOLIC)
 endforeach()
+
+# The files that src/engine/ui/text/fonts.cpp names.
+foreach(font Mplus2-Black.otf Mplus2-SemiBold.otf Mplus1Code-Medium.otf Mplus1Code-Bold.otf
+             DejaVuSans-Bold.ttf)
+  find_file(FONT_${font} ${font} PATH_SUFFIXES share/fonts/opentype/mplus share/fonts/truetype/dejavu
+            REQUIRED)
+  configure_file(${FONT_${font}} ${ASSETS}/fonts/${font} COPYONLY)
+endforeach()

@@ -8,11 +8,13 @@ namespace nivalune {
 void AddInputCommands(Playtest& playtest);
 void AddPictureCommands(Playtest& playtest);
 void AddTimeCommands(Playtest& playtest);
+void AddWidgetCommands(Playtest& playtest);
 
 inline void AddCommands(Playtest& playtest) {
   AddInputCommands(playtest);
   AddPictureCommands(playtest);
   AddTimeCommands(playtest);
+  AddWidgetCommands(playtest);
 }
 
 }  // namespace nivalune

@@ -18,6 +18,15 @@ Camera* Camera::Main() {
   return best;
 }
 
+Camera* Camera::LastSeeing(int layer) {
+  Camera* last = nullptr;
+  for (Camera* camera : graphics().cameras_) {
+    if (!camera->running() || !camera->SeesLayer(layer)) continue;
+    if (!last || camera->depth >= last->depth) last = camera;
+  }
+  return last;
+}
+
 Rect Camera::WorldView() const { return ViewMatrix().Inverse().Bounds({{}, ScreenPixels()}); }
 
 Affine Camera::ViewMatrix() const { return ViewFrom(object().WorldPosition()); }

@@ -17,6 +17,8 @@ class Camera : public Behaviour {
 
   // The running camera marked `main`, or else the running one that draws last; none without any.
   static Camera* Main();
+  // Of the running cameras that see a layer, the one that draws last.
+  static Camera* LastSeeing(int layer);
 
   float size = 5;                   // Half the view's height, in world units.
   float depth = 0;                  // Cameras draw from the lowest depth up.

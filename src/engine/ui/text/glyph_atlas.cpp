@@ -1,0 +1,82 @@
+#include "engine/ui/text/glyph_atlas.h"
+
+#include <algorithm>
+
+#include "engine/ui/text/typeface.h"
+
+namespace nivalune {
+namespace {
+
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+constexpr int kShelfStep = 12;
+// Clear texels round each glyph, for the filter to fade into.
+constexpr int kMargin = 2;
+constexpr Pixel kClearWhite{255, 255, 255, 0};
+
+// Small glyphs are rasterised larger than they are shown, so they stay sharp between pixels; never
+// beyond twice, where the filter would start to skip texels.
+struct RasterStep {
+  float upToPixels;
+  int size;
+};
+constexpr RasterStep kRasterSteps[] = {{11, 16}, {16, 23}, {23, 32},   {32, 46},
+                                       {50, 64}, {85, 96}, {130, 136}, {200, 200}};
+constexpr int kLargestRaster = 320;
+
+}  // namespace
+
+int GlyphAtlas::RasterSize(float pixels) {
+  for (const RasterStep& step : kRasterSteps) {
+    if (pixels <= step.upToPixels) return step.size;
+  }
+  return kLargestRaster;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key) {
+  const auto [entry, isNew] = glyphs_.try_emplace(key);
+  if (isNew) {
+    const float outline = static_cast<float>(key.outline * key.size) / 100;
+    entry->second = Add(key.face->Render(key.code, key.size, outline, key.italic), key.size);
+  }
+  return entry->second;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap, int size) {
+  Bitmap patch(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin, kClearWhite);
+  if (bitmap.coverage.empty() || std::max(patch.width, patch.height) > kPageHeight) return {};
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      patch.At(x + kMargin, y + kMargin).a = bitmap.coverage[y * bitmap.width + x];
+    }
+  }
+  Shelf& shelf = ShelfWithRoom(patch.width, patch.height);
+  shelf.page->Write(shelf.x, shelf.y, patch);
+
+  const auto box = [&bitmap](int left, int top, Vec2 unit) {
+    const Vec2 corner{static_cast<float>(left), static_cast<float>(top - bitmap.height)};
+    const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    const Rect texels = Rect{corner, corner + extent}.Grown(1);
+    return Rect{texels.min.Scaled(unit), texels.max.Scaled(unit)};
+  };
+  const Glyph glyph{shelf.page, box(bitmap.left, bitmap.top, Vec2{1, 1} / size),
+                    box(shelf.x + kMargin, kPageHeight - shelf.y - kMargin,
+                        {1.f / kPageWidth, 1.f / kPageHeight})};
+  shelf.x += patch.width;
+  return glyph;
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::ShelfWithRoom(int width, int height) {
+  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  Shelf& shelf = openShelves_[shelfHeight];
+  if (shelf.page && shelf.x + width <= kPageWidth) return shelf;
+  if (pages_.empty() || usedRows_ + shelfHeight > kPageHeight) {
+    pages_.emplace_back(Bitmap(kPageWidth, kPageHeight, kClearWhite));
+    usedRows_ = 0;
+  }
+  shelf = {&pages_.back(), 0, usedRows_};
+  usedRows_ += shelfHeight;
+  return shelf;
+}
+
+}  // namespace nivalune
