@@ -8,7 +8,7 @@
 #include "engine/time/date_time.h"
 
 // What one scene leaves for the next. None of it is saved. A field that a script should be able to
-// set is also listed in tools/playtest/game_fields.cpp.
+// set is also listed in tools/playtest/game_fields.h.
 
 namespace nivalune {
 

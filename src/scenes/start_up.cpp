@@ -1,7 +1,42 @@
 #include "scenes/start_up.h"
 
-namespace nivalune {
+#include "core/audio/music_manager.h"
+#include "core/audio/sound_manager.h"
+#include "core/game_control.h"
+#include "core/navigation/back_button_press.h"
+#include "engine/engine.h"
+#include "engine/platform/services.h"
 
-void StartGame() {}
+namespace nivalune {
+namespace {
+
+constexpr std::string_view kFirstScene = "MainMenu";
+
+// The catalogue: one line a scene, as in `stage.AddScene("Shop", BuildShop);`.
+void AddScenes([[maybe_unused]] Stage& stage) {}
+
+void BuildController(Object& controller) {
+  controller.Add<GameControl>();
+  controller.Add<BackButtonPress>();
+  controller.AddChild("LevelManager");
+}
+
+// What outlives every scene. The controller comes first: the others read its save record.
+void AddLastingObjects(Object& lasting) {
+  lasting.Spawn("GameControl", BuildController);
+  lasting.AddChild("SoundManager").Add<SoundManager>();
+  lasting.AddChild("MusicManager").Add<MusicManager>();
+}
+
+}  // namespace
+
+void StartGame() {
+  // Unusable settings or folders stop the game before anything is written.
+  GetServices();
+  Stage& stage = engine().stage;
+  AddScenes(stage);
+  AddLastingObjects(stage.lasting());
+  if (stage.HasScene(kFirstScene)) stage.LoadScene(kFirstScene);
+}
 
 }  // namespace nivalune

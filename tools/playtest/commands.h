@@ -7,12 +7,16 @@ namespace nivalune {
 // Each group of commands has a file of its own.
 void AddInputCommands(Playtest& playtest);
 void AddPictureCommands(Playtest& playtest);
+void AddSetCommands(Playtest& playtest);
+void AddStateCommand(Playtest& playtest);
 void AddTimeCommands(Playtest& playtest);
 void AddWidgetCommands(Playtest& playtest);
 
 inline void AddCommands(Playtest& playtest) {
   AddInputCommands(playtest);
   AddPictureCommands(playtest);
+  AddSetCommands(playtest);
+  AddStateCommand(playtest);
   AddTimeCommands(playtest);
   AddWidgetCommands(playtest);
 }
