@@ -15,7 +15,7 @@ constexpr Color kPetalPink = Color::Hex(0xFFB7D5);
 void BuildRocket(Object& rocket, int order) {
   rocket.Add<SpriteRenderer>("Fireworks/rocket", order);
   // Light enough for the bursts to fill the upper half of the view.
-  rocket.Add<Ballistic>().mass = 0.58f;
+  rocket.Add<Ballistic>().mass = 0.62f;
   rocket.Add<FadeOutSprite>(0.2f).SetEnabled(false);
   rocket.Add<SingleFirework>();
   const auto fadeOut = [](Object& self) { self.Need<SingleFirework>().FadeOut(); };
