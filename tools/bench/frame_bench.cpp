@@ -1,17 +1,23 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/render_device.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 
 namespace nivalune {
 namespace {
 
 constexpr int kSprites = 500;
 constexpr int kParticles = 400;
+constexpr int kGlyphs = 200;
 constexpr double kFrameSeconds = 1. / 60;
 
 class Spinner : public Behaviour {
@@ -19,15 +25,19 @@ class Spinner : public Behaviour {
   void OnFrame() override { object().rotation += 90 * engine().clock.delta(); }
 };
 
-// Turning pictures all over the view, each family at an order of its own, as in a level.
+// Turning pictures all over the view, from several atlas pages that each have their own order.
 void AddSprites(Object& scene) {
-  constexpr const char* kFolders[] = {"Prop", "Enemy", "Zorine", "Ichika", "Ui"};
+  std::vector<Sprite> pictures;
+  for (const char* folder : {"Prop", "Enemy", "Zorine", "Ichika", "Infinity", "Zadov", "Ui"}) {
+    std::ranges::copy(SpritesIn(folder), std::back_inserter(pictures));
+  }
+  std::map<const Texture*, int> orders;
   Random& random = engine().random;
   for (int i = 0; i < kSprites; ++i) {
-    const int family = i % std::size(kFolders);
-    const std::vector<Sprite> pictures = SpritesIn(kFolders[family]);
+    const Sprite picture = random.Pick(pictures);
+    const int order = orders.try_emplace(picture->texture, orders.size()).first->second;
     Object& object = scene.AddChild("Sprite", {random.Float(-2.5, 2.5), random.Float(-4.5, 4.5)});
-    object.Add<SpriteRenderer>(random.Pick(pictures), family);
+    object.Add<SpriteRenderer>(picture, order);
     object.Add<Spinner>();
   }
 }
@@ -44,7 +54,18 @@ void AddParticles(Object& scene) {
                              .spin = {-180, 180},
                              .colorOverLife = {kWhite, kWhite.WithAlpha(0.2)},
                              .scaleOverLife = {1, 0.5}};
-  scene.AddChild("Sparks").Add<ParticleEmitter>(sparks, 10);
+  scene.AddChild("Sparks").Add<ParticleEmitter>(sparks, kSprites);
+}
+
+void AddGlyphs(Object& scene) {
+  const std::string line = "Nivalune0123456789!?";
+  Object& canvas = scene.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  for (int row = 0; row < kGlyphs / std::ssize(line); ++row) {
+    Object& label = canvas.AddChild("Label", {0, 500 - 100.f * row});
+    Widget::Of(label).size = {700, 90};
+    label.Add<Text>().text = line;
+  }
 }
 
 // The engine's whole frame, down to the vertices that it hands to the rasteriser.
@@ -55,6 +76,7 @@ void BusyFrame(benchmark::State& state) {
   scene.AddChild("Camera").Add<Camera>().clearColor = kBlack;
   AddSprites(scene);
   AddParticles(scene);
+  AddGlyphs(scene);
   graphics().SetDevice(&device);
   game.Frame(kFrameSeconds);
 

@@ -22,6 +22,9 @@ struct Bitmap {
   static Bitmap Load(const std::string& path);
   void SavePng(const std::string& path) const;
 
+  // An odd last row or column is doubled first.
+  Bitmap Halved() const;
+
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

@@ -124,17 +124,20 @@ void Painter::DrawTiled(Sprite sprite, const Rect& rect, const Rect& tile, const
 
 void Painter::DrawQuads(const Texture* texture, std::span<const Quad> quads, const Paint& paint) {
   if (clips_.back().Empty()) return;
-  std::optional<DeviceTexture> resolved;  // Nothing is loaded for quads out of sight.
+  std::optional<LoadedTexture> loaded;  // Nothing is loaded for quads out of sight.
   for (const auto& [rect, uv, color] : quads) {
     const Rect bounds = transform_.Bounds(rect);
     const Pixel tint = ToPixel(color * paint.color);
     if (tint.a == 0 || !bounds.Overlaps(clips_.back())) continue;
-    if (!resolved) resolved = Resolve(texture, paint);
-    DeviceVertex* corners = Reserve(*resolved, paint.additive, bounds);
-    corners[0] = ToDevice(transform_.Point(rect.min), uv.min, tint);
-    corners[1] = ToDevice(transform_.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, tint);
-    corners[2] = ToDevice(transform_.Point(rect.max), uv.max, tint);
-    corners[3] = ToDevice(transform_.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, tint);
+    if (!loaded) loaded = Load(texture, quads.front(), paint);
+    const auto corner = [&](Vec2 point, Vec2 at) {
+      return ToDevice(transform_.Point(point), at, loaded->extent, tint);
+    };
+    DeviceVertex* corners = Reserve(loaded->handle, paint.additive, bounds);
+    corners[0] = corner(rect.min, uv.min);
+    corners[1] = corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y});
+    corners[2] = corner(rect.max, uv.max);
+    corners[3] = corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y});
   }
 }
 
@@ -147,9 +150,16 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
     Rect bounds{points[0], points[0]};
     for (const Vec2 point : points) bounds = bounds.Joined({point, point});
     if (!bounds.Overlaps(clips_.back())) continue;
-    DeviceVertex* corners = Reserve(Resolve(texture, paint), paint.additive, bounds);
+    LoadedTexture loaded;
+    if (texture) {
+      const float density = Density(*texture, vertices[1].position - vertices[0].position,
+                                    vertices[1].uv - vertices[0].uv);
+      loaded = textures_.Use(*texture, paint.flat, density);
+    }
+    DeviceVertex* corners = Reserve(loaded.handle, paint.additive, bounds);
     for (int i = 0; i < 3; ++i) {
-      corners[i] = ToDevice(points[i], vertices[i].uv, ToPixel(vertices[i].color * paint.color));
+      corners[i] = ToDevice(points[i], vertices[i].uv, loaded.extent,
+                            ToPixel(vertices[i].color * paint.color));
     }
     corners[3] = corners[2];
   }
@@ -184,13 +194,23 @@ DeviceVertex* Painter::Reserve(DeviceTexture texture, bool additive, const Rect&
   return &batch->corners.back() - 3;
 }
 
-DeviceTexture Painter::Resolve(const Texture* texture, const Paint& paint) {
-  return texture ? textures_.Use(*texture, paint.flat) : 0;
+float Painter::Density(const Texture& texture, Vec2 step, Vec2 uvStep) const {
+  const Vec2 texels{uvStep.x * texture.width(), uvStep.y * texture.height()};
+  return texels.Length() / transform_.Vector(step).Length();
+}
+
+// A picture stretched one way only, such as a bar, has no more detail to show for it.
+LoadedTexture Painter::Load(const Texture* texture, const Quad& sample, const Paint& paint) {
+  if (!texture) return {};
+  const float across = Density(*texture, {sample.rect.Width(), 0}, {sample.uv.Width(), 0});
+  const float up = Density(*texture, {0, sample.rect.Height()}, {0, sample.uv.Height()});
+  return textures_.Use(*texture, paint.flat, std::max(across, up));
 }
 
 // The device refuses a whole draw call for one texture coordinate that rounding took past an edge.
-DeviceVertex Painter::ToDevice(Vec2 onScreen, Vec2 uv, Pixel color) const {
-  return {onScreen.x, screenHeight_ - onScreen.y, color, Clamp01(uv.x), Clamp01(1 - uv.y)};
+DeviceVertex Painter::ToDevice(Vec2 onScreen, Vec2 uv, Vec2 extent, Pixel color) const {
+  return {onScreen.x, screenHeight_ - onScreen.y, color, Clamp01(uv.x) * extent.x,
+          Clamp01(1 - uv.y) * extent.y};
 }
 
 }  // namespace nivalune

@@ -73,8 +73,10 @@ class Painter {
 
   // Room for a quad that covers `bounds` on the screen.
   DeviceVertex* Reserve(DeviceTexture texture, bool additive, const Rect& bounds);
-  DeviceTexture Resolve(const Texture* texture, const Paint& paint);
-  DeviceVertex ToDevice(Vec2 onScreen, Vec2 uv, Pixel color) const;
+  // Texels to a screen pixel, where `step` in the present space spans `uvStep` of the texture.
+  float Density(const Texture& texture, Vec2 step, Vec2 uvStep) const;
+  LoadedTexture Load(const Texture* texture, const Quad& sample, const Paint& paint);
+  DeviceVertex ToDevice(Vec2 onScreen, Vec2 uv, Vec2 extent, Pixel color) const;
 
   RenderDevice& device_;
   TextureCache textures_;

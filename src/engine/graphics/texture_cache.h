@@ -2,13 +2,22 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/render_device.h"
 #include "engine/graphics/texture.h"
+#include "engine/math/vec2.h"
 
 namespace nivalune {
 
+// A texture as it lies on the device.
+struct LoadedTexture {
+  DeviceTexture handle = 0;
+  Vec2 extent{1, 1};  // How much of it, from the top left, the picture fills.
+};
+
 // Puts textures on the device when they are first drawn and takes them off once they lie unused.
+// Where the screen cannot show a file's detail it is kept at half size, in a quarter of the memory.
 class TextureCache {
  public:
   static constexpr std::size_t kDefaultBudget = 40 << 20;
@@ -23,7 +32,7 @@ class TextureCache {
   ~TextureCache();
 
   // With `silhouette`, a white copy that keeps only the alpha.
-  DeviceTexture Use(const Texture& texture, bool silhouette);
+  LoadedTexture Use(const Texture& texture, bool silhouette, float texelsPerPixel);
   void EndFrame();
   // What was drawn so far is unlikely to return soon, so it may make room at once.
   void MarkAllStale() { frame_ += kFramesKeptOverBudget + 1; }
@@ -32,13 +41,14 @@ class TextureCache {
 
  private:
   struct Entry {
-    DeviceTexture handle;
+    LoadedTexture loaded;
+    bool halved;
     std::size_t bytes;
     int revision;
     std::int64_t lastUsed;
   };
 
-  Entry Upload(const Texture& texture, bool silhouette);
+  Entry Upload(const Texture& texture, bool silhouette, bool halved);
   void Refresh(Entry& entry, const Texture& texture, bool silhouette);
   void Evict(std::size_t roomWanted);
 
@@ -47,6 +57,8 @@ class TextureCache {
   std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
   std::unordered_map<std::uint64_t, Entry> entries_;
+  // Replaced in this frame, whose earlier quads may still draw from them.
+  std::vector<DeviceTexture> replaced_;
 };
 
 }  // namespace nivalune

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/particles.h"
+#include "engine/graphics/stage_fixture.h"
+#include "engine/graphics/texture_cache.h"
+#include "support/temp_folder.h"
+
+namespace nivalune {
+namespace {
+
+using testing::ElementsAre;
+
+struct Watcher : Behaviour {
+  std::string heard;
+  void OnCameIntoView() override { heard += '+'; }
+  void OnLeftEveryView() override { heard += '-'; }
+};
+
+class GraphicsTest : public StageFixture {
+ protected:
+  ~GraphicsTest() override { graphics().SetDevice(nullptr); }
+  CountingDevice device_;
+};
+
+TEST_F(GraphicsTest, ViewReportsNeedNoDeviceAndCountEveryCameraThatSeesTheLayer) {
+  Object& object = Place(Square("a"), {5.6, 0}).object();
+  const Watcher& watcher = object.Add<Watcher>();
+  Camera& far = scene_.AddChild("Far", {100, 0}).Add<Camera>();
+  const auto after = [&](float x) {
+    object.position.x = x;
+    Run(0.04);
+    return watcher.heard;
+  };
+  EXPECT_EQ(after(5.6), "");
+  EXPECT_EQ(after(5.4), "+");
+  EXPECT_EQ(after(100), "+");
+  far.layerMask = 2;
+  EXPECT_EQ(after(100), "+-");
+  EXPECT_EQ(after(0), "+-+");
+  object.Hide();
+  EXPECT_EQ(after(0), "+-+");
+  object.Show();
+  EXPECT_EQ(after(0), "+-++");
+}
+
+TEST_F(GraphicsTest, PicturesThatDoNotTouchShareCallsAndThoseOutOfSightAreNotLoaded) {
+  const Sprite a = Square("a"), b = Square("b");
+  for (float x = -4; x <= 4; x += 2) {
+    Place(a, {x, 0});
+    Place(b, {x, 0});
+  }
+  Place(Square("c"), {20, 0});
+  graphics().SetDevice(&device_);
+  Run(0.02);
+  EXPECT_EQ(device_.quads, 10);
+  EXPECT_EQ(device_.drawCalls, 2);
+  EXPECT_EQ(device_.uploads, 2);
+}
+
+TEST_F(GraphicsTest, AnEmitterKeepsItsRateAndCapAndRunsOutWhenStopped) {
+  const ParticleStyle style{.sprites = {Square("a")}, .rate = 30, .life = 2};
+  auto& emitter = scene_.AddChild("Source").Add<ParticleEmitter>(style);
+  graphics().SetDevice(&device_);
+  Run(5);
+  EXPECT_NEAR(emitter.count(), 60, 2);
+  emitter.style.maxParticles = 40;
+  Run(2);
+  EXPECT_EQ(emitter.count(), 40);
+  emitter.Stop();
+  Run(2.1);
+  EXPECT_EQ(emitter.count(), 0);
+}
+
+TEST(TextureCacheTest, OnlyWhatLiesUnusedOverTheBudgetIsDropped) {
+  CountingDevice device;
+  const Texture a(Bitmap(10, 10)), b(Bitmap(10, 10)), c(Bitmap(10, 10));
+  TextureCache cache(device, 800);
+  const auto draw = [&](std::initializer_list<const Texture*> textures) {
+    for (int i = 0; i < 2 * TextureCache::kFramesKeptOverBudget; ++i) {
+      for (const Texture* texture : textures) cache.Use(*texture, false, 1);
+      cache.EndFrame();
+    }
+    return device.liveTextures;
+  };
+  EXPECT_EQ(draw({&a, &b, &c}), 3);
+  EXPECT_EQ(draw({&a}), 2);
+  EXPECT_EQ(device.uploads, 3);
+}
+
+TEST(TextureCacheTest, AFileIsHalvedUntilItIsDrawnLarge) {
+  TempFolder folder;
+  const std::string path = std::filesystem::path(folder.Path()) / "page.png";
+  Bitmap(8, 3).SavePng(path);
+  const Texture page(path, 8, 3, true);
+  CountingDevice device;
+  TextureCache cache(device);
+  EXPECT_EQ(cache.Use(page, false, 2).extent, (Vec2{1, 0.75}));
+  EXPECT_EQ(cache.Use(page, false, 1).extent, (Vec2{1, 1}));
+  cache.Use(page, false, 2);
+  EXPECT_EQ(device.liveTextures, 2) << "the frame's earlier quads still need the small one";
+  cache.EndFrame();
+  EXPECT_EQ(device.liveTextures, 1);
+}
+
+TEST(SpriteLibraryTest, ReadsOnlyTheIndexListsNaturallyAndReportsFaults) {
+  std::string index = "# header\n";
+  for (const char* name : {"A/coin10", "A/coin2", "A/coins", "A/deep/x", "AB/y"}) {
+    index +=
+        std::string(name) + "\tnone.png\t100\t200\t10\t0\t40\t50\t20\t25\t0.5\t0\t0\t0\t0\t0\t0\n";
+  }
+  TempFolder folder;
+  folder.Write("index.tsv", index);
+  SpriteLibrary library;
+  library.ReadIndex(folder.Path());
+  const Sprite two = library.Find("A/coin2"), ten = library.Find("A/coin10");
+  EXPECT_EQ(two->uv, (Rect{{0.1, 0.75}, {0.5, 1}}));
+  EXPECT_THAT(library.Frames("A/coin"), ElementsAre(two, ten));
+  EXPECT_THAT(library.InFolder("A"), ElementsAre(two, ten, library.Find("A/coins")));
+  EXPECT_FALSE(library.Find("A/gem"));
+  EXPECT_THAT(library.missing(), ElementsAre("A/gem"));
+  folder.Write("index.tsv", "A/cut\tnone.png\t100\n");
+  EXPECT_THROW(library.ReadIndex(folder.Path()), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace nivalune
