@@ -19,11 +19,6 @@ void CollectShown(const Object& parent, const std::string& path, std::vector<Obj
   }
 }
 
-bool IsWithin(const Object* object, const Object* ancestor) {
-  while (object && object != ancestor) object = object->parent();
-  return object != nullptr;
-}
-
 Vec2 Middle(const Object& object) {
   const Widget* widget = Widget::On(object);
   return ToScreen(object).Point(widget ? widget->LocalRect().Centre() : Vec2{});

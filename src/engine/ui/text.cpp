@@ -12,9 +12,12 @@ namespace {
 
 constexpr Color kGreyedEdge = Color::Hex(0x62647E);
 constexpr Color kGreyedFill{0.9f, 0.9f, 0.94f, 1};
+constexpr float kNarrowest = 0.7f;
 
 // The fonts and glyphs that all texts of a game share.
 struct Typesetter : System {
+  void SceneUnloaded() override { atlas.ClearIfLarge(); }
+
   Fonts fonts{std::filesystem::path(engine().options.assetsDir) / "fonts"};
   GlyphAtlas atlas;
 };
@@ -53,10 +56,12 @@ void Text::Draw(Painter& painter, const Rect& rect, const WidgetState& state) {
     look.color = look.color * kGreyedFill;
     look.outline.color = kGreyedEdge.WithAlpha(outline.color.a);
   }
-  Affine toScreen = state.toScreen;
-  toScreen.origin = toScreen.Point(rect.min);
-  look.pixelsPerUnit = std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length());
-  painter.SetTransform(toScreen);
+  // What is too wide even at its least size is narrowed rather than left to stick out.
+  const bool tooWide = style.minSize > 0 && rect.Width() > 0 && layout.size.x > rect.Width();
+  const float squeeze = tooWide ? std::max(kNarrowest, rect.Width() / layout.size.x) : 1;
+  const Vec2 origin = rect.min + Vec2{rect.Width() * share.x * (1 - squeeze), 0};
+  painter.SetTransform(state.toScreen * Affine{{squeeze, 0}, {0, 1}, origin});
+  look.pixelsPerUnit = std::max(state.toScreen.xAxis.Length(), state.toScreen.yAxis.Length());
   mesh_.Draw(painter, engine().Get<Typesetter>().atlas, layout, look);
 }
 

@@ -32,6 +32,9 @@ struct WidgetHit {
 
 WidgetHit HitAt(Vec2 screenPoint);
 
+// Whether an object is the other or lies below it.
+bool IsWithin(const Object* object, const Object* ancestor);
+
 // From an object's own space to screen pixels, whether it is on a canvas or in the world.
 Affine ToScreen(const Object& object);
 inline Vec2 ScreenPosition(const Object& object) { return ToScreen(object).origin; }

@@ -38,7 +38,9 @@ class IconBesideText : public WidgetPart {
 
   // Here rather than in a step, so that a game which draws nothing measures nothing.
   void Draw(Painter&, const Rect&, const WidgetState&) override {
-    if (icon_ && text_) icon_->object().position.x = -(text_->MeasuredWidth() + kIconGap) / 2;
+    if (!icon_ || !text_) return;
+    const float width = std::min(text_->MeasuredWidth(), text_->widget().LocalRect().Width());
+    icon_->object().position.x = -(width + kIconGap) / 2;
   }
 
  private:
@@ -59,7 +61,7 @@ Button& AddButton(Parent parent, std::string name, const Place& place, ButtonOpt
   const float lift = kFaceLift * scale;
   face.borderScale = scale;
 
-  const float iconSize = hasIcon ? side * (hasText || options.round ? 0.58f : 0.66f) : 0;
+  const float iconSize = hasIcon ? side * (hasText || options.round ? 0.58f : 0.72f) : 0;
   Image* icon = nullptr;
   if (hasIcon) icon = &AddPicture(face, "Icon", {0, lift, iconSize, iconSize}, options.icon);
   if (hasText) {

@@ -96,6 +96,23 @@ TEST_F(TextTest, DrawsAlignedInsideItsOutlineAndTypesInPlace) {
   EXPECT_EQ(text.ShownText(), "H");
 }
 
+TEST_F(TextTest, ALastingTextSurvivesTheAtlasBeingEmptied) {
+  constexpr Pixel kWhitePixel{255, 255, 255, 255};
+  root.KeepAcrossScenes();
+  text.text = "1,280";
+  const Rect before = Inked(kWhitePixel);
+  Text& huge = Add<Text>(root, {}, {});
+  huge.style.size = 300;
+  huge.text = "<i>ABCDEFGHIJKLMNOPQRSTUVWXYZ</i>ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  huge.outline.color = kBlack;
+  graphics().Screenshot();
+  huge.object().Destroy();
+  game.stage.AddScene("Next", [](Object&) {});
+  game.stage.LoadScene("Next");
+  Frames();
+  EXPECT_EQ(Inked(kWhitePixel), before);
+}
+
 TEST_F(TextTest, TextsShareADrawCallAndPulsingMakesNoNewGlyphs) {
   struct Device : CountingDevice {
     void ReplaceRows(DeviceTexture, int, Bitmap) override { ++uploads; }

@@ -66,6 +66,13 @@ TEST_F(PressTest, WhatIsCoveredOrLockedIgnoresPressesAndShortcuts) {
   }
 }
 
+TEST_F(PressTest, ASmallButtonReachesOutButNotOverItsNeighbour) {
+  AddButton(root, {0, 0}, 'a').widget().size = {40, 40};
+  AddButton(root, {44, 0}, 'b').widget().size = {40, 40};
+  for (const float x : {-45, -35, 15, 80}) Tap({x, 0});
+  EXPECT_EQ(TakeLog(), "v^av^av^b");
+}
+
 TEST_F(PressTest, AnOverlayIsAboveTheWorldWhoseCanvasesAreSeenThroughTheCamera) {
   scene.AddChild("Camera", {5, 0}).Add<Camera>();
   Object& sign = scene.AddChild("Sign", {6, 0});

@@ -42,6 +42,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key) {
   return entry->second;
 }
 
+void GlyphAtlas::ClearIfLarge() {
+  if (pages_.size() <= 1) return;
+  glyphs_.clear();
+  openShelves_.clear();
+  pages_.clear();
+  ++generation_;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap, int size) {
   Bitmap patch(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin, kClearWhite);
   if (bitmap.coverage.empty() || std::max(patch.width, patch.height) > kPageHeight) return {};

@@ -36,7 +36,10 @@ class GlyphAtlas {
   static int RasterSize(float pixels);
 
   const Glyph& Find(const Key& key);
-  int glyphCount() const { return static_cast<int>(glyphs_.size()); }
+  // Keeps a long game from hoarding every size of every letter that it has shown.
+  void ClearIfLarge();
+  // Glyphs found in an earlier generation are gone.
+  int generation() const { return generation_; }
 
  private:
   // A row of glyphs of about one height.
@@ -53,6 +56,7 @@ class GlyphAtlas {
   std::deque<Texture> pages_;
   std::map<int, Shelf> openShelves_;
   int usedRows_ = 0;
+  int generation_ = 0;
 };
 
 }  // namespace nivalune

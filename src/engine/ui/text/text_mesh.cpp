@@ -11,7 +11,8 @@ void TextMesh::Draw(Painter& painter, GlyphAtlas& atlas, const TextLayout& layou
   // Fading needs no new quads.
   const float alpha = look.color.a;
   look.color.a = 1;
-  if (look != look_) {
+  if (look != look_ || atlasGeneration_ != atlas.generation()) {
+    atlasGeneration_ = atlas.generation();
     look_ = look;
     Build(atlas, layout);
   }

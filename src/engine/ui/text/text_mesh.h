@@ -43,6 +43,7 @@ class TextMesh {
   void Build(GlyphAtlas& atlas, const TextLayout& layout);
 
   Look look_;
+  int atlasGeneration_ = 0;
   std::vector<Run> edges_;
   std::vector<Run> fills_;
 };
