@@ -59,6 +59,9 @@ inline constexpr int kZorineLayer = 18;
 // All other enemies, and fireballs: only a shine passes through them.
 inline constexpr int kEnemyLayer2 = 19;
 inline constexpr int kInfinityLayer = 20;
+// Clouds meet nothing but the triggers that remove them.
+inline constexpr int kCloudLayer = 21;
+inline constexpr int kBirdCatcherLayer = 22;
 
 inline constexpr LayerMask kRunnerLayers = LayerBit(kIchikaLayer) | LayerBit(kZorineLayer);
 inline constexpr LayerMask kTerrainLayers = LayerBit(kGroundLayer) | LayerBit(kWallLayer);

@@ -27,6 +27,9 @@ inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
   return distance <= step || distance == 0 ? to : from + (to - from) * (step / distance);
 }
 
+// Halves go to the even neighbour.
+inline float RoundToHundredths(float value) { return std::nearbyint(value * 100) / 100; }
+
 // t wrapped into 0..length.
 inline float Repeat(float t, float length) { return t - std::floor(t / length) * length; }
 // Runs from 0 to length and back as t grows.

@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::span<const ObjectType> (*kFamilies[])() = {
     StructureTypes,
+    PickupAndZoneTypes,
+    PlatformTypes,
+    EnemyTypes,
 };
 
 const ObjectType& TypeOf(const MapObject& entry) {

@@ -67,6 +67,9 @@ struct ObjectType {
 // Each family of types is a table in a file of its own, declared here and listed in
 // level_loader.cpp.
 std::span<const ObjectType> StructureTypes();
+std::span<const ObjectType> PickupAndZoneTypes();
+std::span<const ObjectType> PlatformTypes();
+std::span<const ObjectType> EnemyTypes();
 
 // Builds a level as the child "Level<number>" of `parent`, with its origin at `offset`. A scene
 // may hold several. Throws FatalError for a bad file.
