@@ -35,6 +35,9 @@ class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
 
+  // Without a graphics card, textures take up the process's own memory.
+  virtual bool HasOwnMemory() const { return false; }
+
   // `shrinkable` asks for reduced copies as well, for pictures drawn far below their size.
   virtual DeviceTexture CreateTexture(Bitmap bitmap, bool shrinkable) = 0;
   virtual void ReplaceRows(DeviceTexture texture, int firstRow, Bitmap rows) = 0;

@@ -5,6 +5,8 @@
 namespace nivalune {
 namespace {
 
+constexpr std::size_t kMainMemoryBudget = 40 << 20;
+constexpr std::size_t kCardBudget = 256 << 20;
 // Texels to a screen pixel. The gap between the two lets a picture pulse without being read again.
 constexpr float kHalvedFrom = 1.8f;
 constexpr float kWholeBelow = 1.3f;
@@ -14,6 +16,9 @@ void Whiten(Bitmap& bitmap) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache(RenderDevice& device)
+    : TextureCache(device, device.HasOwnMemory() ? kCardBudget : kMainMemoryBudget) {}
 
 TextureCache::~TextureCache() {
   for (const DeviceTexture handle : replaced_) device_.DestroyTexture(handle);
@@ -30,7 +35,8 @@ LoadedTexture TextureCache::Use(const Texture& texture, bool silhouette, float t
     found = entries_.end();
   }
   if (found == entries_.end()) {
-    const bool halved = !texture.path().empty() && texelsPerPixel >= kHalvedFrom;
+    const bool halved =
+        !device_.HasOwnMemory() && !texture.path().empty() && texelsPerPixel >= kHalvedFrom;
     found = entries_.emplace(key, Upload(texture, silhouette, halved)).first;
   }
   Entry& entry = found->second;

@@ -17,17 +17,16 @@ struct LoadedTexture {
 };
 
 // Puts textures on the device when they are first drawn and takes them off once they lie unused.
-// Where the screen cannot show a file's detail it is kept at half size, in a quarter of the memory.
+// Where they take up the process's memory, files are halved unless the screen can show more.
 class TextureCache {
  public:
-  static constexpr std::size_t kDefaultBudget = 40 << 20;
   // Over the budget, what was not drawn for this long goes, the longest unused first. The wait
   // spares the frames of an animation and things that blink from being read again and again.
   static constexpr int kFramesKeptOverBudget = 120;
   static constexpr int kFramesKeptAtMost = 60 * 120;
 
-  explicit TextureCache(RenderDevice& device, std::size_t budget = kDefaultBudget)
-      : device_(device), budget_(budget) {}
+  explicit TextureCache(RenderDevice& device);
+  TextureCache(RenderDevice& device, std::size_t budget) : device_(device), budget_(budget) {}
   TextureCache(const TextureCache&) = delete;
   ~TextureCache();
 
@@ -36,8 +35,6 @@ class TextureCache {
   void EndFrame();
   // What was drawn so far is unlikely to return soon, so it may make room at once.
   void MarkAllStale() { frame_ += kFramesKeptOverBudget + 1; }
-
-  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {

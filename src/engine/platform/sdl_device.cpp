@@ -45,12 +45,19 @@ bool UsesOpenGl(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
+bool GlIsEmulated() {
+  const GLubyte* name = GlFunction<const GLubyte*(GLenum)>("glGetString")(GL_RENDERER);
+  const std::string_view driver = name ? reinterpret_cast<const char*>(name) : "";
+  return driver.find("llvmpipe") != driver.npos || driver.find("softpipe") != driver.npos;
+}
+
 }  // namespace
 
 SdlDevice::SdlDevice(SDL_Renderer* renderer)
     : renderer_(renderer),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend(false)) == 0),
-      openGl_(UsesOpenGl(renderer)) {}
+      openGl_(UsesOpenGl(renderer)),
+      onGraphicsCard_(openGl_ && !GlIsEmulated()) {}
 
 void SdlDevice::BeginFrame(const PixelRect& picture) {
   picture_ = picture;

@@ -18,6 +18,7 @@ class SdlDevice : public RenderDevice {
   void BeginFrame(const PixelRect& picture);
   Bitmap ReadPicture();
 
+  bool HasOwnMemory() const override { return onGraphicsCard_; }
   DeviceTexture CreateTexture(Bitmap bitmap, bool shrinkable) override;
   void ReplaceRows(DeviceTexture texture, int firstRow, Bitmap rows) override;
   void DestroyTexture(DeviceTexture texture) override;
@@ -32,6 +33,7 @@ class SdlDevice : public RenderDevice {
   // the software renderer is unable to blend that way.
   bool premultiplied_;
   bool openGl_;
+  bool onGraphicsCard_;
   PixelRect picture_;
   std::vector<int> indices_;
 };
