@@ -1,0 +1,56 @@
+#include "scenes/run/runners.h"
+
+#include "engine/physics/collider.h"
+#include "runner/ichika.h"
+#include "runner/tags.h"
+#include "runner/zorine.h"
+#include "runner/zorine2.h"
+#include "scenes/particles.h"
+#include "scenes/run/figures.h"
+
+namespace nivalune {
+namespace {
+
+constexpr Vec2 kStart{-4.41f, 6};
+constexpr Vec2 kPartnerStart{-4.21f, 6};
+// Clear of her origin, so that she rests with her feet on the ground's very surface.
+constexpr Rect kFigure{{-0.3f, 0.005f}, {0.3f, 0.7f}};
+constexpr int kPuffs = 10;
+
+template <class Kind>
+Kind& AddRunner(Object& parent, const std::string& name, Heroine who, Vec2 at) {
+  Object& object = parent.AddChild(name, at);
+  object.Hide();
+  object.tag = kTagPlayer;
+  object.layer = who == Heroine::kIchika ? kIchikaLayer : kZorineLayer;
+  object.Add<Body>(Motion::kKinematic);
+  // The two run through each other.
+  object.Add<Collider>(Shape::Rectangle(kFigure),
+                       ColliderOptions{.friction = 0, .meets = ~kRunnerLayers});
+  Kind& runner = object.Add<Kind>();
+  DressRunner(object, who);
+
+  Object& angel = parent.AddChild(name + "Angel");
+  angel.Hide();
+  angel.Add<Body>(Motion::kKinematic);
+  DressAngel(angel, who);
+  runner.angel = angel;
+  return runner;
+}
+
+}  // namespace
+
+RunnerObjects BuildRunners(Object& parent) {
+  auto& zorine = AddRunner<Zorine>(parent, "Zorine", Heroine::kZorine, kStart);
+  auto& ichika = AddRunner<Ichika>(parent, "Ichika", Heroine::kIchika, kStart);
+  auto& partner = AddRunner<Zorine2>(parent, "Zorine2", Heroine::kZorine, kPartnerStart);
+
+  Object& popSmoke = parent.AddChild("PopSmoke");
+  for (int i = 0; i < kPuffs; ++i) {
+    popSmoke.Spawn("Puff", [](Object& puff) { BuildPopSmoke(puff, kOrderSparks); });
+  }
+  zorine.popSmoke = ichika.popSmoke = popSmoke;
+  return {zorine.object(), ichika.object(), partner.object()};
+}
+
+}  // namespace nivalune
