@@ -5,6 +5,7 @@
 
 #include "core/links.h"
 #include "runner/runner.h"
+#include "runner/weather.h"
 
 namespace nivalune {
 
@@ -18,6 +19,7 @@ class LeadRunner : public Runner, public RunnerLink {
   bool readyToStart = false;
   bool levelStarted = false;
   bool pressedEscape = false;
+  Weather weather;
 
   // Picked up in this run of the level, the partner's share included.
   int collectedGold = 0;

@@ -64,7 +64,7 @@ def bolt(seed):
 
 
 def draw(sheet):
-    sheet.add("Scenery/wall/block", 132, 132, wall_block(), origin=(2, 2))
+    sheet.add("Scenery/wall/block", 132, 132, wall_block(), origin=(2, 2), border=(36,) * 4)
     sheet.add("Scenery/wall/arrow", 80, 80, wall_arrow(), origin="centre")
     sheet.add("Scenery/water/body", 256, 128, water_body(), origin=(0, 12), repeat=True)
     sheet.add("Scenery/water/surface", 256, 128, water_surface(), origin=(0, 12), repeat=True)

@@ -47,6 +47,8 @@ class Painter {
   // Confines drawing to the upright screen rectangle around `rect`, within the present clip.
   void PushClip(const Rect& rect);
   void PopClip() { clips_.pop_back(); }
+  // What can be seen, in the space drawn in.
+  Rect View() const { return transform_.Inverse().Bounds(clips_.back()); }
   bool Sees(const Rect& rect) const { return transform_.Bounds(rect).Overlaps(clips_.back()); }
 
   void FillRect(const Rect& rect, const Paint& paint);

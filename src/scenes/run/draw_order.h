@@ -10,7 +10,6 @@ inline constexpr int kOrderBackWall = -40;
 inline constexpr int kOrderWaterfall = -35;
 inline constexpr int kOrderDecorBehind = -30;
 inline constexpr int kOrderGround = -20;
-inline constexpr int kOrderWall = -15;
 inline constexpr int kOrderWater = 12;
 inline constexpr int kOrderDecorInFront = 14;
 inline constexpr int kOrderWeather = 20;

@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "scenes/run/scenery/decor_types.h"
+#include "scenes/run/scenery/theme.h"
+
 namespace nivalune {
 namespace {
 
 constexpr std::span<const ObjectType> (*kFamilies[])() = {
-    StructureTypes,
     PickupAndZoneTypes,
     PlatformTypes,
     EnemyTypes,
+    TerrainTypes,
+    DecorTypes,
 };
 
 const ObjectType& TypeOf(const MapObject& entry) {
@@ -21,19 +25,15 @@ const ObjectType& TypeOf(const MapObject& entry) {
   entry.Fail(fmt::format("unknown type \"{}\"", entry.type));
 }
 
-void BuildGroup(LevelBuild& level, const MapObject& entry) {
-  level.Place(entry, "Group", entry.Feet());
-}
-
 }  // namespace
 
-std::span<const ObjectType> StructureTypes() {
-  static constexpr ObjectType kTypes[] = {{"group", BuildGroup}};
-  return kTypes;
-}
+LevelBuild::LevelBuild(const LevelMap& map, Object& root) : map(map), root(root) {}
 
-LevelBuild::LevelBuild(const LevelMap& map, Object& root)
-    : map(map), root(root), theme(map.settings.Text("theme", "meadow")) {}
+std::string LevelBuild::ThemeOf(const MapObject& entry) const {
+  const std::string theme = entry.Text("theme", map.settings.Text("theme", "meadow"));
+  if (!Theme::Exists(theme)) entry.Fail(fmt::format("unknown theme \"{}\"", theme));
+  return theme;
+}
 
 Object& LevelBuild::Make(const MapObject& entry, Object& parent, std::string_view name, Vec2 at) {
   Object& object =
@@ -71,6 +71,7 @@ Vec2 LevelBuild::Within(const Object& object, Vec2 point) const {
 }
 
 void LevelBuild::Run() {
+  BuildHorizon(*this);
   for (const MapObject& entry : map.objects) TypeOf(entry).build(*this, entry);
   // A finisher may add others.
   for (size_t i = 0; i < finishers_.size(); ++i) std::exchange(finishers_[i], nullptr)();

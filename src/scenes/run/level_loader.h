@@ -21,13 +21,14 @@ class LevelBuild {
 
   const LevelMap& map;
   Object& root;
-  const std::string theme;
 
   // Makes the object for an entry, at `at` in the map's coordinates. It takes the entry's name, or
   // else `name`, and obeys the properties "parent" and "hidden".
   Object& Place(const MapObject& entry, std::string_view name, Vec2 at);
   // Makes the next child of the level's "Items<number>": saves know an item by that position.
   Object& PlaceItem(const MapObject& entry, std::string_view name, Vec2 at);
+  // The entry's "theme", or else the level's.
+  std::string ThemeOf(const MapObject& entry) const;
   // What the entry's "parent" names, or else the root.
   Object& ParentOf(const MapObject& entry) const;
   // The placed object that a property of the entry names. To refer to a later one, use AtEnd.
@@ -66,10 +67,11 @@ struct ObjectType {
 
 // Each family of types is a table in a file of its own, declared here and listed in
 // level_loader.cpp.
-std::span<const ObjectType> StructureTypes();
 std::span<const ObjectType> PickupAndZoneTypes();
 std::span<const ObjectType> PlatformTypes();
 std::span<const ObjectType> EnemyTypes();
+std::span<const ObjectType> TerrainTypes();
+std::span<const ObjectType> DecorTypes();
 
 // Builds a level as the child "Level<number>" of `parent`, with its origin at `offset`. A scene
 // may hold several. Throws FatalError for a bad file.
