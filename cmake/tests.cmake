@@ -33,3 +33,6 @@ endforeach()
 
 add_test(NAME Programs.RefuseABadStartInOneLine
          COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/programs_test.sh ${CMAKE_BINARY_DIR})
+
+add_test(NAME ArtBake COMMAND ${PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/art_bake_test.py)
+set_tests_properties(ArtBake PROPERTIES LABELS tools)

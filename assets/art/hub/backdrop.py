@@ -10,7 +10,8 @@ CLOUDS = ((-10, 300, .9), (730, 280, .95), (750, 760, 1), (-30, 1050, 1), (740, 
 
 def dial():
     ticks = (at(0, 0, stroke("M0,-270V-292", "#fff", 7), r=turn) for turn in range(0, 360, 15))
-    return at(360, 220, dot(0, 0, 300, "none", "#fff", 3), dot(0, 0, 262, "none", "#fff", 2), *ticks,
+    return at(360, 220, dot(0, 0, 300, "none", "#fff", 3), dot(0, 0, 262, "none", "#fff", 2),
+              *ticks,
               opacity=.18)
 
 

@@ -1,6 +1,6 @@
 """The six full-screen hero poses, and the tiles that scroll behind them."""
 from lib.kit import (BLUE, GOLD, GREEN, NAVY, PINK, RED, VIOLET, at, box, cel, contour, gem, glow,
-                     group, label, mix, shape, sparkle, star, stroke)
+                     group, label, mix, shape, sparkle, star, stroke, sym)
 from lib.icons import key
 from lib.portrait.cast import GIRLS, INFINITY
 from lib.portrait.pen import ball, piece, rod, slab
@@ -14,12 +14,13 @@ BACKGROUNDS = dict(Green=GREEN, Pink=PINK, Blue=BLUE, Night=NAVY, Gold=GOLD)
 
 
 def cape(c):
-    d = "M-30,62C-70,80 -120,120 -128,196Q-92,180 -70,212Q-36,192 0,216Q36,192 70,212Q92,180 128,196"
-    return cel(d + "C120,120 70,80 30,62Z", c, 3, (-8, -10))
+    half = "M0,62 L30,62 C70,80 120,120 128,196 Q92,180 70,212 Q36,192 0,216"
+    return cel(sym(half), c, 3, (-8, -10))
 
 
 def erika():
-    stance = Stance(((-48, 128, "fist"), (98, 42, "fist")), ((-62, 222, 8), (58, 216, 0)), -4, -4, .4)
+    stance = Stance(((-48, 128, "fist"), (98, 42, "fist")), ((-62, 222, 8), (58, 216, 0)), -4, -4,
+                    .4)
     return standing(GIRLS[11], stance, ("", at(0, -42, PROPS["foil"], s=1.6)), cape(GOLD))
 
 
@@ -41,13 +42,15 @@ def rina():
 
 
 def airi():
-    stance = Stance(((-96, 44, "peace"), (96, 40, "wave")), ((-50, 200, 40), (36, 226, 16)), 5, -7, 0)
+    stance = Stance(((-96, 44, "peace"), (96, 40, "wave")), ((-50, 200, 40), (36, 226, 16)), 5, -7,
+                    0)
     satchel = slab(-76, 112, 44, 42, 9, "sand") + at(-62, 108, gem(), s=.45, r=-20)
     return standing(GIRLS[5], stance, behind=satchel) + at(112, -16, gem(), r=14, s=.95)
 
 
 def infinity():
-    stance = Stance(((-48, 128, "fist"), (102, 70, "wave")), ((-22, 230, -20), (26, 224, 24)), 3, -6,
+    stance = Stance(((-48, 128, "fist"), (102, 70, "wave")), ((-22, 230, -20), (26, 224, 24)), 3,
+                    -6,
                     .3)
     orb = ball(112, 14, 24, "lilac") + sparkle(108, 10, 13)
     return standing(INFINITY._replace(mouth="fang"), stance, behind=cape(RED)) + orb
@@ -55,7 +58,8 @@ def infinity():
 
 def zorine():
     tail = piece("M-20,62C-60,50 -84,96 -128,70L-116,92 -130,108C-84,124 -56,80 -18,78Z", "gold")
-    stance = Stance(((-58, 126, "fist"), (98, 36, "fist")), ((-40, 228, -12), (52, 196, -24)), -5, 6,
+    stance = Stance(((-58, 126, "fist"), (98, 36, "fist")), ((-40, 228, -12), (52, 196, -24)), -5,
+                    6,
                     .35)
     return standing(GIRLS[100]._replace(eyes="round/happy", mouth="laugh"), stance,
                     ("", at(6, -28, key(), s=1.6, r=-25)), tail)

@@ -4,6 +4,7 @@ from lib.kit import (BLUE, GOLD, HEART, PINK, VIOLET, at, both, bow, contour, do
 from lib.portrait.bust import PIXELS_PER_UNIT
 from lib.portrait.pen import ball, ink, leaning, paint, piece, rod, slab, specks
 from lib.portrait.wear import cat_ears, choker, ribbon
+from lib.treasures import kizuna_bow
 
 SHOP_STOCK = (9, 10, 8, 15)
 SOCK = "M-8,-30H10L8,10Q10,20 3,23L-11,30C-21,33 -25,22 -17,18L-6,11Z"
@@ -18,7 +19,8 @@ def textbook():
 
 
 def sword():
-    return leaning(42, piece("M0,-44 7,-33V14H-7V-33Z", "white", shape("M0,-44H9V14H0Z", "#b4c3e6")),
+    return leaning(42,
+                   piece("M0,-44 7,-33V14H-7V-33Z", "white", shape("M0,-44H9V14H0Z", "#b4c3e6")),
                    rod("M0,18V34", "wine", 5), ball(0, 37, 4.5, "gold"),
                    piece(sym("M0,11 L12,12 L18,7 Q21,20 10,20 L0,21"), "gold"),
                    ball(0, 16, 4, "red"))
@@ -27,7 +29,8 @@ def sword():
 def microphone():
     mesh = "".join(f"M{x},-42V-6M-18,{x - 22}H18" for x in (-9, -3, 3, 9))
     return leaning(32, piece("M-9,-8H9L5,34Q0,38 -5,34Z", "slate"),
-                   ball(0, -21, 15, "grey", ink(mesh, "grey", .8)), slab(-12, -11, 24, 7, 3, "pink"),
+                   ball(0, -21, 15, "grey", ink(mesh, "grey", .8)),
+                   slab(-12, -11, 24, 7, 3, "pink"),
                    slab(-2.5, 4, 5, 10, 2, "teal"))
 
 
@@ -67,19 +70,12 @@ def potion():
 
 def lapis():
     outline = "M0,-31 22,-17 26,10 0,31 -26,10 -22,-17Z"
-    return (shape(outline, "#2a4fd8") + shape("M0,-31 -22,-17 -26,10 -14,5 -12,-10 0,-18Z", "#7db4ff")
+    return (shape(outline, "#2a4fd8")
+            + shape("M0,-31 -22,-17 -26,10 -14,5 -12,-10 0,-18Z", "#7db4ff")
             + shape("M26,10 0,31 -26,10 -14,5 0,17 14,5Z", "#1f35a8")
             + shape("M0,-18 12,-10 14,5 0,17 -14,5 -12,-10Z", "#3f7dff")
             + specks("gold", 2.4, (4, -4), (-5, 6), (8, 7), (17, -10), (-6, 20), (12, 15))
             + stroke(outline, BLUE.line, 2.8) + sparkle(-13, -17, 9))
-
-
-def kizuna_bow():
-    limb = "M-10,-38Q-6,-30 2,-27C18,-20 16,-6 11,0C16,6 18,20 2,27Q-6,30 -10,38"
-    return leaning(-40, ink("M-7,-33 -20,0 -7,33", "white", 1.4), rod(limb, "red", 4.5),
-                   rod("M-26,0H26", "gold", 2), piece("M-22,0 -29,-7H-37L-32,0 -37,7H-29Z", "white"),
-                   at(31, 0, piece(star(10), "gold"), r=90), ball(12, 0, 4.5, "gold"),
-                   ball(-10, -38, 3, "gold"), ball(-10, 38, 3, "gold"))
 
 
 def counter():
@@ -99,7 +95,7 @@ def items():
         socks("white", dot(-18, 26, 8, PINK.light), at(1, -22, bow(PINK), s=.42)),
         socks("lilac", paint(lace, "white", 1.2), piece(scallop(1, -28, 10, 3.5, 8), "white")),
         ears_on_band(), at(0, -9, ribbon(), s=1.08), necklet(), take_off(), potion(), lapis(),
-        at(0, 0, kizuna_bow(), s=.92), counter(),
+        at(-2, 2, kizuna_bow(), s=.82, r=-40), counter(),
         at(0, -3, heart(), s=1.2) + label(0, 6, "1UP", 18, line="#751a3f"))
 
 

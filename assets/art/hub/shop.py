@@ -1,7 +1,8 @@
 """The shop's room and its keepers."""
 import random
 
-from lib.kit import (CREAM, INK, RED, WOOD, at, box, cel, contour, fade, glow, group, rounded, shape,
+from lib.kit import (CREAM, INK, RED, WOOD, at, box, cel, contour, fade, glow, group, rounded,
+                     shape,
                      stroke)
 from lib.portrait.props import PROPS
 from lib.portrait.shopkeepers import billy, solomon
@@ -13,7 +14,8 @@ WARES = ("teapot book vase hourglass flask clock lantern teddy honey crystal boa
 
 def shelf(y, wares):
     goods = (at(60 + i * 120, y - 38, PROPS[name], s=1.5) for i, name in enumerate(wares))
-    return group(*goods, box(0, y, 720, 20, 0, WOOD.base), box(0, y + 20, 720, 12, 0, INK, opacity=.4),
+    return group(*goods, box(0, y, 720, 20, 0, WOOD.base),
+                 box(0, y + 20, 720, 12, 0, INK, opacity=.4),
                  opacity=.42)
 
 

@@ -111,11 +111,14 @@ def reel(position, moving=False):
     bulbs = (dot(x, y, 4.2, "#fff" if (i + int(position * 2)) % 2 else GOLD.base, RED.line, 1.5)
              for i, (x, y) in enumerate(places))
     knob = 40 if moving else -49
-    lever = tube(f"M62,1H74V{knob}", STEEL, INK, 5, 2.4) + cel(ring(74, knob, 9.5), GOLD, 2.6, (-1, -3))
-    cabinet = clip(PANE, shape(PANE, fade(VIOLET.shade, PINK.base)), rays(0, -17, 160, 12, "#fff", .16),
+    lever = tube(f"M62,1H74V{knob}", STEEL, INK, 5, 2.4) + cel(ring(74, knob, 9.5), GOLD, 2.6,
+                                                               (-1, -3))
+    cabinet = clip(PANE, shape(PANE, fade(VIOLET.shade, PINK.base)),
+                   rays(0, -17, 160, 12, "#fff", .16),
                    lever, cel(rounded(-74, -100, 136, 180, 26), RED, 3.4, (-4, 0), rim=4), *bulbs,
                    drum(position, moving), tube(GLASS, GOLD.base, GOLD.line, 4.5, 2.2),
-                   shape("M-54,-26 -41,-17 -54,-8ZM42,-26 29,-17 42,-8Z", GOLD.base, GOLD.line, 2.4))
+                   shape("M-54,-26 -41,-17 -54,-8ZM42,-26 29,-17 42,-8Z", GOLD.base, GOLD.line,
+                         2.4))
     return card(CREAM) + cabinet + stroke(PANE, INK, 3)
 
 
@@ -127,7 +130,8 @@ def chat_bubble(c, *inside):
 def pointer():
     glove = ("M-9,-4V-38A8 8 0 0 1 7,-38V-16Q30,-16 32,-2C33,14 26,22 22,30H-8C-14,20 -28,10 -30,0"
              "Q-26,-12 -9,4Z")
-    return (cel(glove, WHITE._replace(line=INK), 3.5, inside=stroke("M7,-16V-4M19,-13V-2", INK, 2.4))
+    return (cel(glove, WHITE._replace(line=INK), 3.5,
+                inside=stroke("M7,-16V-4M19,-13V-2", INK, 2.4))
             + cel(rounded(-13, 28, 40, 14, 6), PINK, 3.2))
 
 

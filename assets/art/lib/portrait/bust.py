@@ -47,7 +47,8 @@ def _forearm(girl, x, y, elbow_x, gesture="fist"):
     elbow_y = 122
     angle = math.degrees(math.atan2(x - elbow_x, elbow_y - y))
     cloth = girl.cloth
-    sleeve = tube(f"M0,17V{math.hypot(x - elbow_x, elbow_y - y):.0f}", cloth.base, cloth.line, 17, 2.6)
+    sleeve = tube(f"M0,17V{math.hypot(x - elbow_x, elbow_y - y):.0f}", cloth.base, cloth.line, 17,
+                  2.6)
     cuff = cel(rounded(-11, 6, 22, 8, 4), girl.trim, 2.2, (0, -2))
     return at(x, y, sleeve, hand(girl.skin, gesture), cuff, r=angle)
 

@@ -141,7 +141,7 @@ TABLE = """
 66 Mami fair oval plum lowbun strand long droopy teal worry smile
   cardigan lilac cream hold quill glasses,mole | Writes novels with no endings.
 67 Mana olive heart green bob arch hime calm orange quirk pout
-  polo+plaid orange white hold jigsaw tuft | Jigsaws; one piece is missing.
+  polo+plaid orange white hold jigsaw sprout | Jigsaws; one piece is missing.
 68 Ririka pale heart indigo drills wispy short sly/happy red high cat
   bowtie wine gold hold cards tophat | Card tricks; hopes for true magic.
 69 Nana tan soft plum loops blunt tuck sharp violet quirk grin
@@ -151,7 +151,7 @@ TABLE = """
 71 Masamune brown sharp silver pony spiky shag almond red bold side
   apron slate brown hold hammer bandana | Blacksmith; mostly makes spoons.
 72 Kano pale oval black flare veil long wide violet worry broad
-  ruff navy lilac hold candle - | Tells ghost stories, scares herself.
+  ruff navy lilac hold candle witch | Tells ghost stories, scares herself.
 73 Moeri olive heart red wavy parted curl doll gold worry sing
   ruff pine gold hold+wave mask beret | Acts; everything is a drama.
 74 Akane peach soft auburn flick spiky tuck round sky high laugh

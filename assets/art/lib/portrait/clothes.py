@@ -1,14 +1,14 @@
 """Tops, with the neck at (0, 54). Each takes the cloth's ramp and the trim's."""
 from lib.kit import (GOLD, RED, VIOLET, at, both, bow, box, cel, dot, fade, group, label, scallop,
                      shape, sparkle, star, stroke, sym)
-from lib.portrait.palette import CLOTH
 from lib.portrait.pen import ball, ink, paint, piece, rod, slab, specks
 
 SHOULDERS = sym("M0,59 L12,58 C26,61 42,63 49,76 C54,86 57,110 58,135 L0,135")
 SPOTS = ((-36, 78), (-18, 90), (0, 100), (20, 88), (37, 77), (-42, 98), (42, 98), (-20, 112),
          (22, 112))
 PATTERNS = dict(
-    stripes=lambda t: paint("".join(f"M-60,{y}Q0,{y + 8} 60,{y}" for y in range(70, 140, 12)), t, 5),
+    stripes=lambda t: paint("".join(f"M-60,{y}Q0,{y + 8} 60,{y}" for y in range(70, 140, 12)), t,
+                            5),
     spots=lambda t: specks(t, 7, *SPOTS),
     stars=lambda t: "".join(sparkle(x, y, 6, t.base) for x, y in SPOTS),
     blooms=lambda t: "".join(shape(scallop(x, y, 4, 4, 5), t.light) + dot(x, y, 1.8, GOLD.base)
@@ -16,7 +16,7 @@ PATTERNS = dict(
     plaid=lambda t: "".join(stroke(d, t.base, 6, opacity=.5) for d in (
         "M-60,76H60M-60,94H60M-60,112H60", "M-38,60V140M-19,60V140M19,60V140M38,60V140")),
     zigzag=lambda t: paint("M-60,88" + "l7.5,-7 7.5,7" * 8, t, 4),
-    sleeves=lambda t: both(piece("M31,58H70V140H37Q38,80 31,58Z", t)))
+    sleeves=lambda _: both(piece("M31,58H70V140H37Q38,80 31,58Z", "white")))
 
 
 def _crew(c):
@@ -91,11 +91,13 @@ TOPS = dict(
     coat=lambda c, t: _shirt_front(t) + _lapels(c) + ink("M26,92H40", c),
     cardigan=lambda c, t: (_shirt_front(t) + both(rod("M16,60Q12,84 5,96V135", c, 5))
                            + _shirt_collar("white")),
-    sweater=lambda c, t: slab(-18, 60, 36, 14, 6, c, stroke("M-9,60V74M0,60V74M9,60V74", c.shade, 2)),
+    sweater=lambda c,
+    t: slab(-18, 60, 36, 14, 6, c, stroke("M-9,60V74M0,60V74M9,60V74", c.shade, 2)),
     bowtie=lambda c, t: (_shirt_front("white") + _buttons(t) + _lapels(c)
                          + at(0, 72, bow(t), s=.52)),
     kerchief=lambda c, t: (_buttons(c, -14) + piece("M-19,58Q0,70 19,58L22,66 0,88 -22,66Z", t,
-                                                    specks("white", 3, (-9, 70), (9, 70), (0, 78)))),
+                                                    specks("white", 3, (-9, 70), (9, 70),
+                                                           (0, 78)))),
     ruff=lambda c, t: _buttons(t) + piece(scallop(0, 69, 29, 9, 12), t),
     parka=lambda c, t: rod("M0,74V135", c, 2) + piece(scallop(0, 68, 36, 10, 11), t),
     shawl=lambda c, t: (both(piece("M0,76 13,58Q48,60 57,88Q24,100 0,76Z", t,
@@ -108,7 +110,7 @@ def draw_top(girl, neck_width, outline=SHOULDERS):
     """`girl.top` names a top, with an optional pattern after a plus."""
     top, _, pattern = girl.top.partition("+")
     cloth, skin = girl.cloth, girl.skin
-    inside = PATTERNS[pattern](CLOTH["white"] if pattern == "sleeves" else girl.trim) if pattern else ""
+    inside = PATTERNS[pattern](girl.trim) if pattern else ""
     if outline == SHOULDERS:
         inside += both(stroke("M37,88L39,135", cloth.line, 2, opacity=.5))
     neck = f"M{-neck_width},30V60Q0,73 {neck_width},60V30Z"

@@ -137,7 +137,8 @@ def draw_face(girl, turn, fringe):
     face, skin = FACES[girl.face], girl.skin
     outline = turned(face.outline, turn * .7)
     kinds = girl.eyes.split("/")
-    ears = (at(side * (56 - 6 * max(0, side * turn)), 9, oval(0, 0, 8, 10, skin.base, skin.line, 2.4),
+    ears = (at(side * (56 - 6 * max(0, side * turn)), 9,
+               oval(0, 0, 8, 10, skin.base, skin.line, 2.4),
                stroke("M3,-4Q6,0 2,4", skin.shade, 2), sx=side) for side in (-1, 1))
     cheek = glow(36, face.level + 19, 14, "#ff6484", .55, 9)
     nose = (stroke("M1,-3Q4,1 -1,2", skin.line, 1.5, opacity=.55) if face.size < 1

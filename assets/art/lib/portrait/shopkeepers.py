@@ -1,11 +1,11 @@
 """The two shopkeepers from the waist up, about the middle of the head."""
 from lib.kit import GOLD, at, both, cel, coin, dot, group, oval, ramp, ring, shape, stroke, sym
 from lib.portrait.bust import head_layers
-from lib.portrait.cast import INFINITY, parse
+from lib.portrait.cast import INFINITY
 from lib.portrait.clothes import draw_top
 from lib.portrait.extras import LOOP
 from lib.portrait.hair import mass
-from lib.portrait.palette import SKIN
+from lib.portrait.palette import CLOTH, SKIN
 from lib.portrait.pen import ball, ink, paint, piece, rod
 from lib.portrait.standing import arm
 
@@ -14,8 +14,8 @@ FLEECE = ramp("ffffff fff4e2 e6cdb8 6a4040")
 # Solomon is Infinity behind false whiskers; the hair, the eyes and the hat pin give it away.
 SOLOMON = INFINITY._replace(back="pixie", eyes="calm/happy", brows="thick", mouth="open",
                             extras=["glasses"])
-SOLOMON_CLOTHES = parse("0 Solomon pale soft silver - - - - red - - apron teal cream - - -")
-BILLY = parse("0 Billy fair soft flax - - - - gold - - bowtie wine gold - - -")._replace(skin=FLEECE)
+SOLOMON_CLOTHES = INFINITY._replace(top="apron", cloth=CLOTH["teal"], trim=CLOTH["cream"])
+BILLY_CLOTHES = INFINITY._replace(skin=FLEECE, top="bowtie", cloth=CLOTH["wine"], trim=GOLD)
 
 
 def solomon():
@@ -27,7 +27,8 @@ def solomon():
                    paint("M-54,-68Q0,-78 54,-68", "violet", 17)),
              at(24, -73, rod(LOOP, "gold", 8), s=.42), r=5)
     body = SOLOMON_CLOTHES
-    return group(behind, draw_top(body, 11, COAT), head, whiskers, ball(0, 19, 6.5, SKIN["peach"]), hat,
+    return group(behind, draw_top(body, 11, COAT), head, whiskers, ball(0, 19, 6.5, SKIN["peach"]),
+                 hat,
                  arm(body, -1, -92, 52, "wave"),
                  arm(body, 1, 88, 96, "fist", at(2, -24, coin(), s=.75)))
 
@@ -35,7 +36,8 @@ def solomon():
 def _goat_eye():
     return (oval(0, 0, 12, 13, "#fff", FLEECE.line, 1.6) + dot(-2, 2, 8.5, GOLD.shade)
             + dot(-2, 2, 5, "#33183f") + dot(-5, 1, 2.4, "#fff")
-            + shape("M-13,-3C-12,-18 12,-18 13,-4Z", FLEECE.shade) + ink("M-13,-2 14,-5", "navy", 3))
+            + shape("M-13,-3C-12,-18 12,-18 13,-4Z", FLEECE.shade)
+            + ink("M-13,-2 14,-5", "navy", 3))
 
 
 def billy():
@@ -51,8 +53,10 @@ def billy():
         piece("M-9,14Q0,11 9,14Q6,23 0,24Q-6,23 -9,14Z", "pink"),
         shape("M-18,32Q2,38 22,27C18,48 -10,48 -18,32Z", "#fff", FLEECE.line, 2.2),
         shape("M6,34 13,32V41L6,43Z", GOLD.base, FLEECE.line, 1.3),
-        piece("M-24,-56Q-20,-78 0,-70Q10,-82 24,-62Q20,-44 8,-38Q8,-48 2,-50Q-8,-38 -24,-56Z", FLEECE),
+        piece("M-24,-56Q-20,-78 0,-70Q10,-82 24,-62Q20,-44 8,-38Q8,-48 2,-50Q-8,-38 -24,-56Z",
+              FLEECE),
         rod(ring(25, -10, 17), "gold", 2), stroke("M41,-3Q58,30 40,70", GOLD.shade, 1.6))
     beard = piece("M-12,50Q-12,64 3,72Q2,66 6,64Q12,58 12,50Z", FLEECE)
-    return group(at(0, 4, draw_top(BILLY, 14, COAT)), at(0, -4, both(horn, ear), beard, face, r=-4),
-                 arm(BILLY, -1, -54, 138, "fist"), arm(BILLY, 1, 94, 62, "peace"))
+    return group(at(0, 4, draw_top(BILLY_CLOTHES, 14, COAT)),
+                 at(0, -4, both(horn, ear), beard, face, r=-4),
+                 arm(BILLY_CLOTHES, -1, -54, 138, "fist"), arm(BILLY_CLOTHES, 1, 94, 62, "peace"))

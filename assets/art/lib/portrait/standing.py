@@ -32,7 +32,8 @@ def _leg(girl, side, x, y, tilt):
     trousers, trim = CLOTH["navy"], girl.trim
     boot = cel(BOOT, CLOTH["white"], 2.8, (-1, -3), box(-16, 13, 48, 8, 0, girl.cloth.base))
     return (tube(path, trousers.base, trousers.line, 23, 2.8)
-            + at(x, y, boot, cel(rounded(-16, -19, 32, 11, 5), trim, 2.6, (0, -3)), r=tilt, sx=side))
+            + at(x, y, boot, cel(rounded(-16, -19, 32, 11, 5), trim, 2.6, (0, -3)), r=tilt,
+                 sx=side))
 
 
 def standing(girl, stance, held=("", ""), behind=""):
