@@ -2,17 +2,17 @@
 from lib.kit import at, cloud, dot, glow, radial, ramp, rays
 from lib.scenery import distance, plants
 from lib.scenery.backdrop import LAND_WIDTH, add_backdrop, haze
-from lib.scenery.theme import tiled
+from lib.scenery.theme import tiled, veiled
 
 CUMULUS = ramp("ffffff f6fcff d9edfe d9edfe")
 
 
 def sky():
-    beams = rays(420, 250, 760, 14, radial((0, "#fff", 1), (1, "#fff", 0)), .2)
-    sun = (glow(420, 250, 230, "#e6fdff", .75) + dot(420, 250, 66, "#fff", opacity=.35)
-           + dot(420, 250, 50, "#fffbd9"))
-    clouds = ((330, 306, .8, 1), (740, 200, .36, .75), (950, 236, .72, 1), (990, 640, .66, .9),
-              (1280, 400, .5, .85), (1470, 190, .6, 1), (110, 560, .45, .7), (620, 500, .3, .6))
+    beams = at(600, 250, rays(0, 0, 760, 14, radial((0, "#fff", 1), (1, "#fff", 0)), .16), r=6)
+    sun = (glow(600, 250, 230, "#e6fdff", .75) + dot(600, 250, 66, "#fff", opacity=.35)
+           + dot(600, 250, 50, "#fffbd9"))
+    clouds = ((510, 306, .8, 1), (840, 200, .36, .75), (1050, 236, .72, 1), (990, 640, .66, .9),
+              (1280, 400, .5, .85), (60, 190, .6, 1), (110, 560, .45, .7), (620, 500, .3, .6))
     return beams + sun + "".join(cloud(x, y, s, opacity=alpha) for x, y, s, alpha in clouds)
 
 
@@ -31,11 +31,11 @@ def hills():
                                 plants.bush(plants.LEAF)], 14, .27, 4, LAND_WIDTH)
     grass = "".join(at(i * 97 % LAND_WIDTH, -30 - i * 53 % 150, plants.bush(plants.LEAF).art, s=.16)
                     for i in range(40))
-    return (distance.veiled(pines, "#9be0c4", .7)
+    return (veiled(pines, "#9be0c4", .7)
             + distance.hills(far, "#9be0b8", "#f0fcd8", None, LAND_WIDTH)
             + distance.hills(near, "#bdeea4", "#86d49c", "#dcf9bd", LAND_WIDTH)
-            + distance.veiled(tiled(grass, LAND_WIDTH), "#9bdea4", .6)
-            + distance.veiled(trees, "#dcf8f0", .3))
+            + veiled(tiled(grass, LAND_WIDTH), "#9bdea4", .6)
+            + veiled(trees, "#dcf8f0", .3))
 
 
 def draw(sheet):

@@ -2,6 +2,7 @@
 from lib.kit import cloud, dot, fade, glow, ramp, stroke
 from lib.scenery import distance, plants
 from lib.scenery.backdrop import LAND_WIDTH, add_backdrop, haze, stars
+from lib.scenery.theme import veiled
 
 EMBERS = ramp("ffe2b8 ffc4a4 f6a4a4 f6a4a4")
 
@@ -26,9 +27,9 @@ def hills():
     far = distance.skyline(-280, 30, 12, LAND_WIDTH, (2, 5, 7))
     near = distance.skyline(-204, 26, 6, LAND_WIDTH, (3, 4, 6))
     trees = [plants.bare_tree(plants.BARK), plants.pine(plants.LEAF), plants.tree(plants.LEAF)]
-    return (distance.veiled(distance.row(far, trees[1:], 20, .2, 1, LAND_WIDTH), "#b874b4", .92)
+    return (veiled(distance.row(far, trees[1:], 20, .2, 1, LAND_WIDTH), "#b874b4", .92)
             + distance.hills(far, "#b874b4", "#f0a8b4", None, LAND_WIDTH)
-            + distance.veiled(distance.row(near, trees, 12, .36, 2, LAND_WIDTH), "#8858a4", .88)
+            + veiled(distance.row(near, trees, 12, .36, 2, LAND_WIDTH), "#8858a4", .88)
             + distance.hills(near, "#9460ac", "#6a4894", "#d890bc", LAND_WIDTH))
 
 

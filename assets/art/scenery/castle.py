@@ -2,7 +2,7 @@
 from lib.kit import BLUE, GOLD, RED, WHITE, ramp, shape
 from lib.scenery import distance, ground, plants, props
 from lib.scenery.distance import DARK_HAZE, distant
-from lib.scenery.theme import add_theme, soft
+from lib.scenery.theme import add_theme, soft, veiled
 
 ASHLAR = ramp("f0ecf0 c0bcd0 9490b4 403c68")
 CARPET = ramp("ff9494 e04860 b02c58 581838")
@@ -22,9 +22,10 @@ def draw(sheet):
                "battlement": props.battlement(ASHLAR), "flag": props.banner(RED, CROWN),
                "banner": props.banner(BLUE, CROWN, hangs=True), "torch": props.torch(),
                "brazier": props.brazier(props.IRON), "window": props.window(ASHLAR, props.WARM),
-               "pillar": props.pillar(ASHLAR, CROWN), "roses": plants.thorns(plants.DEEP_LEAF, RED)},
+               "pillar": props.pillar(ASHLAR, CROWN),
+               "roses": plants.thorns(plants.DEEP_LEAF, RED)},
         far={"castle": distant(distance.floating_isle(ASHLAR, ASHLAR.light, castle), DARK_HAZE, .5,
                                airborne=True),
              "keep": distant(castle, DARK_HAZE, .55)},
-        horizon=distance.veiled(spires, DARK_HAZE, .72)
-        + distance.veiled(distance.bank(-190, 100, WHITE, 4), "#6c7cb4", .7))
+        horizon=veiled(spires, DARK_HAZE, .72)
+        + veiled(distance.bank(-190, 100, WHITE, 4), "#6c7cb4", .7))

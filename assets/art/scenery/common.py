@@ -6,10 +6,15 @@ from lib.kit import (GOLD, STONE, at, blur, box, cel, cloud, dot, fade, oval, ro
                      shape, stroke, tube)
 from lib.scenery.theme import tiled
 
+WAVE = "M" + " ".join(f"{x},{4 * math.sin(x * math.pi / 32):.1f}" for x in range(-8, 265, 4))
+
 
 def wall_block():
-    rivets = "".join(dot(x, y, 3.6, "#b7bcd6", STONE.line, 1.6) for x in (13, 115) for y in (13, 115))
+    rivets = "".join(dot(x, y, 3.6, "#b7bcd6", STONE.line, 1.6) for x in (13, 115)
+                     for y in (13, 115))
+    # The pale edge keeps it in sight against a dark wall or sky.
     return (cel(rounded(1, 1, 126, 126, 12), STONE, 4, (-6, -7), rim=6)
+            + stroke(rounded(4.5, 4.5, 119, 119, 9), "#c4c9e4", 3)
             + box(21, 21, 86, 86, 9, STONE.shade, STONE.line, 2.5)
             + stroke("M28,110H100", STONE.light, 2.5, opacity=.6) + rivets)
 
@@ -22,15 +27,14 @@ def wall_arrow():
 
 
 def water_surface():
-    """A wave on y = 0 over the upper part of the water; tinted by the game."""
-    d = "M" + " ".join(f"{x},{4 * math.sin(x * math.pi / 32):.1f}" for x in range(-8, 265, 4))
     glints = stroke("M20,26h34M66,26h8M130,42h40M196,22h26M84,54h18", "#fff", 4, opacity=.55)
-    return shape(d + "V130H-8Z", fade((0, "#fff", .5), (.5, "#fff", 0))) + glints + stroke(d, "#fff", 6)
+    return shape(WAVE + "V130H-8Z", fade((0, "#fff", .2),
+                                         (.4, "#fff", 0))) + glints + stroke(WAVE, "#fff", 6)
 
 
 def water_body():
-    d = "M" + " ".join(f"{x},{4 * math.sin(x * math.pi / 32):.1f}" for x in range(-8, 265, 4))
-    return shape(d + "V130H-8Z", fade("#fff", "#b4c4f0"))
+    """White, for the game to tint."""
+    return shape(WAVE + "V130H-8Z", fade("#fff", "#b4c4f0"))
 
 
 def waterfall():
@@ -69,7 +73,8 @@ def draw(sheet):
     sheet.add("Scenery/water/body", 256, 128, water_body(), origin=(0, 12), repeat=True)
     sheet.add("Scenery/water/surface", 256, 128, water_surface(), origin=(0, 12), repeat=True)
     sheet.add("Scenery/water/fall", 128, 256, waterfall(), repeat=True)
-    sheet.add("Scenery/water/foam", 96, 72, shape(scallop(0, 0, 36, 22, 8), fade("#fff", "#d4f2ff")),
+    sheet.add("Scenery/water/foam", 96, 72, shape(scallop(0, 0, 36, 22, 8),
+                                                  fade("#fff", "#d4f2ff")),
               origin="centre")
     for name, lit, shade in (("day", "#fff", "#cfe6ff"), ("dark", "#98a4cc", "#7482b4"),
                              ("dusk", "#ffd9cc", "#eea0b4")):

@@ -2,7 +2,7 @@
 from lib.kit import TEAL, VIOLET, at, ramp
 from lib.scenery import distance, ground, plants, props
 from lib.scenery.distance import DARK_HAZE, distant
-from lib.scenery.theme import Piece, add_theme, soft
+from lib.scenery.theme import Piece, add_theme, soft, veiled
 
 REEF = ramp("88b0c8 587ca0 405884 1c2448")
 WEED = ramp("b0ffe0 50d0b0 2c9494 123c50")
@@ -14,7 +14,8 @@ def draw(sheet):
     wreck = Piece(at(0, 4, boat.art, r=-14), 250, 220)
     stacks = props.stalagmites(REEF)
     add_theme(
-        sheet, "darkwater", body=REEF, fill=ground.facets(REEF, 6, 4), top=ground.turf(WEED, "drips", seed=3),
+        sheet, "darkwater", body=REEF, fill=ground.facets(REEF, 6, 4),
+        top=ground.turf(WEED, "drips", seed=3),
         specks=[ground.shell(soft(DRIFTWOOD)), ground.starfish(soft(VIOLET))],
         tufts=[ground.grass(WEED), ground.lying(ground.shell(VIOLET))],
         hangers=[ground.vine(WEED, 3)],
@@ -24,5 +25,5 @@ def draw(sheet):
         far={"wreck": distant(wreck, DARK_HAZE, .55),
              "lighthouse": distant(distance.isle(REEF, REEF.light, props.lighthouse(VIOLET)),
                                    DARK_HAZE, .5)},
-        horizon=distance.veiled(distance.row(lambda x: -340, [stacks], 6, .6, 1), DARK_HAZE, .7)
+        horizon=veiled(distance.row(lambda x: -340, [stacks], 6, .6, 1), DARK_HAZE, .7)
         + distance.sea(-340, "#4c6ca0", "#182858", "#90b8e0"))

@@ -16,11 +16,12 @@ def fallen_clock():
 def draw(sheet):
     tree = plants.tree(HEATH, SHALE)
     add_theme(
-        sheet, "dusk", body=SHALE, fill=ground.soil(SHALE, 11), top=ground.turf(HEATH, "blades", seed=2),
-        specks=[ground.cog(soft(SHALE._replace(base=SHALE.light))), ground.jewel(soft(PINK)),
+        sheet, "dusk", body=SHALE, fill=ground.soil(SHALE, 11),
+        top=ground.turf(HEATH, "blades", seed=2),
+        specks=[ground.cog(soft(SHALE._replace(base=SHALE.light))), ground.shards(soft(PINK)),
                 props.clock_face(SHALE, 18)],
-        tufts=[ground.grass(HEATH), ground.flower(TEAL, ORANGE), ground.lying(ground.jewel(PINK))],
-        hangers=[ground.vine(HEATH, 3), ground.drips(SHALE, 34)],
+        tufts=[ground.grass(HEATH), ground.flower(TEAL, ORANGE), ground.lying(ground.shards(PINK))],
+        hangers=[ground.vine(HEATH, 3), ground.vine(HEATH, 2)],
         decor={"tree": tree, "snag": plants.bare_tree(SHALE), "clock": fallen_clock(),
                "hourglass": props.hourglass(VIOLET), "crystals": props.crystals(PINK),
                "monolith": props.monolith(SHALE, "#8ff8f0"), "lamp": props.lamp_post(),

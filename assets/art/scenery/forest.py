@@ -2,7 +2,7 @@
 from lib.kit import BLUE, GOLD, RED, WHITE, WOOD, ramp
 from lib.scenery import distance, ground, plants, props
 from lib.scenery.distance import distant
-from lib.scenery.theme import add_theme, soft
+from lib.scenery.theme import add_theme, soft, veiled
 
 EARTH = ramp("dcac7c ac7850 84543c 44242a")
 MOSS = ramp("e0f884 98d040 5ca040 28502c")
@@ -12,16 +12,17 @@ HAZE = "#b4e8cc"
 def horizon():
     floor = distance.skyline(-190, 14, 4)
     giant, pine = plants.giant_tree(plants.DEEP_LEAF), plants.pine(plants.DEEP_LEAF)
-    return (distance.veiled(distance.row(distance.skyline(-250, 14, 1), [pine], 34, .6, 2)
+    return (veiled(distance.row(distance.skyline(-250, 14, 1), [pine], 34, .6, 2)
                             + distance.bank(-250, 60, plants.LEAF, 3), "#9cdcc4", .76)
-            + distance.veiled(distance.row(floor, [giant, plants.bush(MOSS)], 14, .32, 6), HAZE, .5)
+            + veiled(distance.row(floor, [giant, plants.bush(MOSS)], 14, .32, 6), HAZE, .5)
             + distance.hills(floor, "#88cc94", "#4c9c7c"))
 
 
 def draw(sheet):
     giant = plants.giant_tree(plants.DEEP_LEAF)
     add_theme(
-        sheet, "forest", body=EARTH, fill=ground.soil(EARTH, 9, 6), top=ground.turf(MOSS, "drips", seed=8),
+        sheet, "forest", body=EARTH, fill=ground.soil(EARTH, 9, 6),
+        top=ground.turf(MOSS, "drips", seed=8),
         specks=[ground.root(soft(WOOD)), ground.stone(soft(props.GRANITE)), ground.moss(MOSS)],
         tufts=[ground.toadstool(RED), ground.grass(MOSS), ground.flower(WHITE, MOSS),
                ground.grass(plants.DEEP_LEAF)],

@@ -2,7 +2,7 @@
 from lib.kit import ORANGE, RED, TEAL, ramp
 from lib.scenery import distance, ground, plants, props
 from lib.scenery.distance import DARK_HAZE, distant
-from lib.scenery.theme import add_theme, soft
+from lib.scenery.theme import add_theme, soft, veiled
 
 LOAM = ramp("c49a74 94684e 70483e 38202c")
 MOSS = ramp("a8f080 48c060 248c58 10443a")
@@ -12,13 +12,14 @@ RUIN = ramp("d0e0c0 98b098 6c8880 344c50")
 def horizon():
     floor = distance.skyline(-250, 16, 2)
     palms = distance.row(floor, [plants.palm(MOSS)], 14, .52, 4)
-    return (distance.veiled(palms + distance.bank(-280, 70, MOSS, 1), "#487c94", .8)
-            + distance.veiled(distance.bank(-190, 84, MOSS, 5), "#2c6070", .74))
+    return (veiled(palms + distance.bank(-280, 70, MOSS, 1), "#487c94", .8)
+            + veiled(distance.bank(-190, 84, MOSS, 5), "#2c6070", .74))
 
 
 def draw(sheet):
     add_theme(
-        sheet, "jungle", body=LOAM, fill=ground.soil(LOAM, 5), top=ground.turf(MOSS, "blades", seed=4),
+        sheet, "jungle", body=LOAM, fill=ground.soil(LOAM, 5),
+        top=ground.turf(MOSS, "blades", seed=4),
         specks=[ground.root(soft(plants.BARK)), ground.stone(soft(RUIN)), ground.moss(MOSS)],
         tufts=[ground.grass(MOSS), ground.flower(ORANGE, MOSS), ground.grass(TEAL)],
         hangers=[ground.vine(MOSS, 3), ground.vine(MOSS, 5)],

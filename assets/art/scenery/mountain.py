@@ -12,13 +12,13 @@ ICE = ramp("ffffff d0f0ff 94c8f0 44548c")
 def draw(sheet):
     add_theme(
         sheet, "mountain", body=ROCK, fill=ground.facets(ROCK), top=ground.turf(SNOW, "drips"),
-        specks=[ground.stone(soft(ROCK)), ground.jewel(soft(ICE))],
+        specks=[ground.stone(soft(ROCK)), ground.shards(soft(ICE))],
         tufts=[ground.pebbles(ROCK), ground.grass(plants.DEEP_LEAF)],
-        hangers=[ground.drips(ICE), ground.drips(ICE, 28)],
+        hangers=[ground.drips(ICE), ground.drips(ICE, 22)],
         decor={"pine": plants.pine(plants.DEEP_LEAF, snow=SNOW.base), "torii": props.torii(),
                "cairn": props.cairn(props.GRANITE), "lantern": props.stone_lantern(),
                "hut": props.cottage(WOOD, SNOW), "rock": props.rock(ROCK, SNOW.base),
                "flags": props.bunting(BLUE.base, CREAM.base, RED.base, TEAL.base, GOLD.base),
                "sign": props.signpost()},
-        far={"peak": distant(distance.volcano("#5a64a8", "#7088b4", "#eef2ff"), DARK_HAZE, .15)},
+        far={"peak": distant(distance.volcano("#343878", "#586c9c", "#eef2ff"), DARK_HAZE, .15)},
         horizon=distance.peaks(-470, 5, "#6670a8", "#485888", 4, snow="#c4d0f0", slope=.95))

@@ -2,7 +2,7 @@
 from lib.kit import BLUE, CREAM, GOLD, PINK, VIOLET, WHITE, ramp
 from lib.scenery import distance, ground, plants, props
 from lib.scenery.distance import DAY_HAZE, distant
-from lib.scenery.theme import add_theme, soft
+from lib.scenery.theme import add_theme, soft, veiled
 
 BANK = ramp("e8cba4 bf9a78 96705c 52343a")
 GRASS = ramp("baf79a 56d47a 2aa670 145548")
@@ -13,7 +13,7 @@ def horizon():
     shore = distance.skyline(-236, 8, 3)
     trees = distance.row(shore, [plants.willow(WILLOW), plants.bush(plants.LEAF),
                                  plants.tree(plants.BLOSSOM)], 12, .34, 2)
-    return (distance.veiled(trees, DAY_HAZE, .35) + distance.hills(shore, "#a4e4a4", "#7cd0a0")
+    return (veiled(trees, DAY_HAZE, .35) + distance.hills(shore, "#a4e4a4", "#7cd0a0")
             + distance.sea(-214, "#b4ecff", "#48b4f0", "#fff"))
 
 
@@ -26,7 +26,8 @@ def draw(sheet):
         tufts=[ground.grass(GRASS), ground.flower(BLUE, GRASS), ground.pebbles(props.GRANITE),
                ground.flower(WHITE, GRASS)],
         hangers=[ground.vine(GRASS, 2), ground.vine(GRASS, 4)],
-        decor={"willow": willow, "cherry": plants.tree(plants.BLOSSOM), "reeds": plants.reeds(GRASS),
+        decor={"willow": willow, "cherry": plants.tree(plants.BLOSSOM),
+               "reeds": plants.reeds(GRASS),
                "iris": plants.tall_flowers(VIOLET), "bush": plants.bush(plants.LEAF, GOLD.light),
                "wheel": props.water_wheel(), "mill": mill, "lantern": props.stone_lantern(),
                "lotus": plants.lotus(PINK), "rock": props.rock(props.GRANITE, GRASS.base)},

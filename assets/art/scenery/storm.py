@@ -2,7 +2,7 @@
 from lib.kit import CREAM, GOLD, VIOLET, ramp, shape
 from lib.scenery import distance, ground, plants, props
 from lib.scenery.distance import DARK_HAZE, distant
-from lib.scenery.theme import add_theme, soft
+from lib.scenery.theme import add_theme, soft, veiled
 
 CLAY = ramp("c8b0ac 9c8084 745c6c 382840")
 STRAW = ramp("f8f0a8 ccc868 94a058 404c38")
@@ -23,6 +23,7 @@ def draw(sheet):
                "fence": props.fence(plants.BARK), "flag": props.banner(VIOLET, BOLT),
                "rock": props.rock(props.GRANITE, STRAW.base), "heather": plants.bush(VIOLET),
                "lamp": props.lamp_post()},
-        far={"henge": distant(distance.isle(CLAY, STRAW.shade, stone, stone, stone), DARK_HAZE, .6)},
-        horizon=distance.veiled(distance.row(plain, [stone, tree, tree], 9, .36, 3), DARK_HAZE, .75)
+        far={"henge": distant(distance.isle(CLAY, STRAW.shade, stone, stone, stone), DARK_HAZE,
+                              .6)},
+        horizon=veiled(distance.row(plain, [stone, tree, tree], 9, .36, 3), DARK_HAZE, .75)
         + distance.hills(plain, "#788c8c", "#44546c", "#94a498"))

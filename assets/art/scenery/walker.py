@@ -2,7 +2,7 @@
 from lib.kit import GOLD, VIOLET, at, ramp
 from lib.scenery import distance, ground, plants, props
 from lib.scenery.distance import DAY_HAZE, distant
-from lib.scenery.theme import Piece, add_theme, soft
+from lib.scenery.theme import Piece, add_theme, soft, veiled
 
 MARBLE = ramp("f0e4ff c4b0ec 9a84d0 463478")
 BRASS = ramp("fff0b8 f0c860 cc9440 6e4220")
@@ -17,7 +17,7 @@ def clock_tower():
 def horizon():
     terrace = distance.skyline(-170, 0, 1)
     return (distance.arcade(-340, "#c8c4f4", "#e4e8fc")
-            + distance.veiled(distance.row(terrace, [props.cogs(BRASS), plants.pine(plants.LEAF)], 10,
+            + veiled(distance.row(terrace, [props.cogs(BRASS), plants.pine(plants.LEAF)], 10,
                                            .5, 3), "#d4d4f8", .55)
             + distance.hills(terrace, "#c4bcec", "#9c90d4", "#ece8ff"))
 

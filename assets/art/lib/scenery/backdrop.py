@@ -18,7 +18,8 @@ def stars(count, lowest, seed):
 
 def haze(colour, y):
     """Air that thickens towards the ground."""
-    return box(-8, y, LAND_WIDTH + 16, 8 - y, 0, fade((0, colour, 0), (.45, colour, .92), (1, colour)))
+    return box(-8, y, LAND_WIDTH + 16, 8 - y, 0,
+               fade((0, colour, 0), (.45, colour, .92), (1, colour)))
 
 
 def add_backdrop(sheet, name, air, sky, mountains, hills):

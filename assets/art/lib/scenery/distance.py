@@ -5,19 +5,9 @@ import random
 from lib.kit import (at, box, cel, clip, define, fade, group, mix, oval, scallop, shape, stroke,
                      tag)
 from lib.scenery.props import arch_path
-from lib.scenery.theme import HORIZON_WIDTH, Piece, tiled
+from lib.scenery.theme import HORIZON_WIDTH, Piece, tiled, veiled
 
 DAY_HAZE, DARK_HAZE, DUSK_HAZE = "#cfeefa", "#56689a", "#d98aa6"
-
-
-def veiled(art, haze, amount):
-    """The art faded towards the colour of the air, without becoming see-through."""
-    ramps = "".join(tag(f"feFunc{channel}", type="linear", slope=f"{1 - amount:.3f}",
-                        intercept=f"{int(haze[i:i + 2], 16) / 255 * amount:.3f}")
-                    for channel, i in (("R", 1), ("G", 3), ("B", 5)))
-    markup = tag("filter", tag("feComponentTransfer", ramps), id="@",
-                 color_interpolation_filters="sRGB")
-    return group(art, filter=f"url(#{define(markup)})")
 
 
 def distant(piece, haze, amount=.4, airborne=False):
@@ -86,7 +76,8 @@ def sea(y, far, near, glint, seed=1):
     for _ in range(90):
         depth = rng.random() ** 1.5
         glints += stroke(f"M{rng.randint(0, HORIZON_WIDTH)},{y + 8 - depth * (y + 20):.0f}"
-                         f"h{10 + depth * rng.randint(20, 60):.0f}", glint, 2 + depth * 3, opacity=.6)
+                         f"h{10 + depth * rng.randint(20, 60):.0f}", glint, 2 + depth * 3,
+                         opacity=.6)
     return (box(-8, y, HORIZON_WIDTH + 16, 8 - y, 0, fade(far, near))
             + stroke(f"M-8,{y}H{HORIZON_WIDTH + 8}", glint, 3) + tiled(glints, HORIZON_WIDTH))
 
@@ -95,7 +86,8 @@ def arcade(y, top, bottom, span=192):
     """A ruined aqueduct."""
     holes = "".join(f"M{x + span * .18},8V{y + 50 + span * .32}a{span * .32} {span * .32} 0 0 1 "
                     f"{span * .64} 0V8Z" for x in range(0, HORIZON_WIDTH, span))
-    return (shape(f"M-8,8V{y}H{HORIZON_WIDTH + 8}V8Z" + holes, fade(top, bottom), fill_rule="evenodd")
+    return (shape(f"M-8,8V{y}H{HORIZON_WIDTH + 8}V8Z" + holes, fade(top, bottom),
+                  fill_rule="evenodd")
             + box(-8, y - 8, HORIZON_WIDTH + 16, 20, 0, mix(top, "#ffffff", .3)))
 
 
@@ -138,7 +130,8 @@ def ziggurat(c, emblem, steps=5):
 
 
 def pyramid(c):
-    courses = stroke("".join(f"M{-(330 + y) * .9},{y}H{(330 + y) * .9}" for y in range(-30, -300, -34)),
+    courses = stroke("".join(f"M{-(330 + y) * .9},{y}H{(330 + y) * .9}"
+                             for y in range(-30, -300, -34)),
                      c.shade, 2.5, opacity=.6)
     return Piece(shape("M-300,6 0,-330 300,6Z", c.base) + shape("M80,6 0,-330 300,6Z", c.shade)
                  + courses + shape("M-45,-280 0,-330 45,-280Z", c.light), 606, 336)
@@ -149,7 +142,8 @@ def volcano(top, bottom, snow):
            "Q43,-446 48,-436C105,-300 235,-70 395,8Z"
     cap = ("M-115,-460H115V-330L95,-318Q85,-308 79,-322L69,-342 57,-298Q51,-284 43,-298L25,-336 7,"
            "-288Q0,-274 -7,-288L-21,-338 -47,-302Q-57,-292 -58,-307L-59,-344 -95,-318 -125,-320Z")
-    gullies = "M-51,-290Q-83,-190 -175,-100Q-103,-200 -51,-290ZM1,-270Q-3,-170 -45,-80Q-17,-180 1,-270Z"
+    gullies = ("M-51,-290Q-83,-190 -175,-100Q-103,-200 -51,-290Z"
+               "M1,-270Q-3,-170 -45,-80Q-17,-180 1,-270Z")
     side = "M15,-460C23,-360 45,-300 37,-260C65,-180 105,-120 125,8H445V-460Z"
     return Piece(shape(cone, fade(top, mix(top, bottom, .45), bottom))
                  + clip(cone, shape(gullies, "#fff", opacity=.22), shape(cap, snow),

@@ -3,12 +3,17 @@ import math
 import random
 
 from lib.kit import (GOLD, at, both, box, cel, clip, dot, fade, group, mix, oval, ring, rounded,
-                     scallop, shape, sparkle, star, stroke, tube)
-from lib.scenery.theme import TILE, Piece
+                     scallop, shape, star, stroke, tube)
+from lib.scenery.theme import TILE, Piece, tiled
 
 # A trim may be cut at any multiple of this, so its pattern must be the same at each.
 SEGMENT = 32
 TRIM = TILE + 2 * SEGMENT
+
+
+def _pattern(art, joints=None):
+    """One tile and a margin round it, over the colour of the joints between its stones."""
+    return (box(-8, -8, TILE + 16, TILE + 16, 0, joints) if joints else "") + tiled(art, TILE, TILE)
 
 
 def _pebble(x, y, r, c):
@@ -32,14 +37,14 @@ def _line(points):
     return "M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
 
 
-def soil(c, seed=1, pebbles=7):
+def soil(c, seed=1, pebbles=8):
     rng = random.Random(seed)
     strata = "".join(
         shape(_line(_wave(y, rng, 11) + _wave(y + 54, rng, 11)[::-1]) + "Z",
               mix(c.base, c.shade, .34)) for y in range(30, TILE, 128))
-    stones = "".join(_pebble(x, y, rng.choice((3, 4, 4.5, 5, 7, 9, 11)), c)
+    stones = "".join(_pebble(x, y, rng.choice((4, 4.5, 5, 7, 8, 10, 12)), c)
                      for x, y in _scatter(rng, pebbles))
-    return strata + stones
+    return _pattern(strata) + _pattern(stones)
 
 
 def sandstone(c, seed=1):
@@ -48,7 +53,7 @@ def sandstone(c, seed=1):
                              stroke_dasharray="90 38", stroke_dashoffset=rng.randint(0, 128))
                       for y in range(0, TILE, 64))
     grains = "".join(dot(x, y, rng.uniform(1.5, 2.8), c.shade) for x, y in _scatter(rng, 10))
-    return soil(c, seed, 3) + ripples + grains
+    return soil(c, seed, 3) + _pattern(ripples + grains)
 
 
 def _tone(c, rng):
@@ -57,7 +62,6 @@ def _tone(c, rng):
 
 def bricks(c, width=128, height=64, seed=1, radius=7):
     rng = random.Random(seed)
-    mortar = box(0, 0, TILE + 1, TILE + 1, 0, mix(c.shade, c.line, .22))
     out = ""
     for row in range(TILE // height):
         for column in range(TILE // width):
@@ -70,8 +74,7 @@ def bricks(c, width=128, height=64, seed=1, radius=7):
                 out += stroke(f"M{x + width * .7:.0f},{y + 3}l-6,10 7,6 -4,9", c.shade, 2.5)
             elif rng.random() < .3:
                 out += dot(x + width * .3, y + height * .6, 2.5, c.shade)
-    # The bricks that straddle the tile's edge are drawn again over the next tile's mortar.
-    return mortar + out + at(-TILE, 0, out)
+    return _pattern(out, mix(c.shade, c.line, .22))
 
 
 def _mesh(cells, rng, jitter):
@@ -89,35 +92,34 @@ def _mesh(cells, rng, jitter):
 def boulders(c, cells=6, seed=1):
     rng = random.Random(seed)
     corner = _mesh(cells, rng, .3)
-    joints = stones = ""
+    stones = ""
     for i in range(cells):
         for j in range(cells):
             points = [corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)]
             mx, my = (sum(p[axis] for p in points) / 4 for axis in (0, 1))
             d = _line((mx + (x - mx) * .68, my + (y - my) * .68) for x, y in points) + "Z"
-            joint, tone = mix(c.shade, c.line, .12), _tone(c, rng)
-            joints += shape(_line(points) + "Z", joint, joint, 1.5)
+            tone = _tone(c, rng)
             stones += (shape(d, c.shade, c.shade, 22) + at(-2, -3, shape(d, tone, tone, 17))
                        + stroke(f"M{mx - 20:.0f},{my - 8:.0f}q2,-10 14,-11", c.light, 3.5,
                                 opacity=.55))
-    return joints + stones
+    return _pattern(stones, mix(c.shade, c.line, .12))
 
 
 def facets(c, cells=5, seed=1):
     rng = random.Random(seed)
     corner = _mesh(cells, rng, .3)
     edge = mix(c.base, c.shade, .8)
-    return "".join(
+    return _pattern("".join(
         shape(_line((corner(i, j), third, corner(i + 1, j + 1))) + "Z",
               mix(c.base, rng.choice((c.light, c.shade, c.shade)), rng.uniform(0, .45)), edge, 2)
         for i in range(cells) for j in range(cells)
-        for third in (corner(i + 1, j), corner(i, j + 1)))
+        for third in (corner(i + 1, j), corner(i, j + 1))))
 
 
 def billows(c, seed=1):
-    return "".join(
+    return _pattern("".join(
         stroke(f"M{x:.0f},{y:.0f}q4,20 24,16q12,16 30,2q18,2 20,-14", c.shade, 5, opacity=.75)
-        for x, y in _scatter(random.Random(seed), 4))
+        for x, y in _scatter(random.Random(seed), 4)))
 
 
 def _lobe(rng, i):
@@ -179,10 +181,10 @@ def starfish(c):
               dot(0, 0, 2.5, c.light), r=14)
 
 
-def jewel(c):
-    cut = "M0,-19 13,-7 9,13 -9,13 -13,-7Z"
-    return at(0, 0, cel(cut, c, 2.5, (-5, -3), shape("M0,-19 -2,0 -13,-7Z", c.light)),
-              sparkle(13, -15, 7), r=18)
+def shards(c):
+    """Rough shards: a cut stone would look like something to collect."""
+    shard = cel("M-5,14 -7,-10 0,-19 7,-10 5,14Z", c, 2.2, (-4, 0))
+    return at(-7, 4, shard, r=-32, s=.75) + at(8, 4, shard, r=36, s=.65) + shard
 
 
 def root(c):
@@ -232,10 +234,10 @@ def vine(c, leaves):
     return Piece(art, 44, leaves * 15 + 16, sways=True, hangs=True)
 
 
-def drips(c, length=44):
-    """Stalactites or icicles."""
-    spike = cel(f"M-11,-6Q-7,{length * .5} 0,{length}Q7,{length * .5} 11,-6Z", c, 2.6, (-4, 0))
-    return Piece(at(15, 0, spike, s=.55) + at(-4, 0, spike), 56, length + 4, hangs=True)
+def drips(c, length=32):
+    """Blunt, because spikes under a ledge mean danger."""
+    drop = cel(f"M-14,-6Q-4,2 -6,{length - 7}a6 6 0 0 0 12 0Q4,2 14,-6Z", c, 2.4, (-3, 0))
+    return Piece(at(15, 0, drop, s=.6) + at(-4, 0, drop), 56, length + 4, hangs=True)
 
 
 def chain(c, links):

@@ -72,7 +72,7 @@ def palm(c, bark=BARK):
 
 
 def willow(c, bark=BARK):
-    trunk = cel("M-26,6Q0,-90 -16,-240H14Q24,-90 26,6Z", soft(bark), 2.4, (-8, 0))
+    trunk = cel("M-26,6Q0,-90 -16,-280H14Q24,-90 26,6Z", soft(bark), 2.4, (-8, 0))
     rng = random.Random(3)
     strands = ""
     for x in (-116, 116, -90, 90, -62, 62, -34, 34):
@@ -126,7 +126,8 @@ def fern(c):
 
 
 def broad_leaves(c):
-    veins = stroke("M0,-20V-140M0,-60 -24,-84M0,-60 24,-84M0,-92 -18,-112M0,-92 18,-112", c.light, 3)
+    veins = stroke("M0,-20V-140M0,-60 -24,-84M0,-60 24,-84M0,-92 -18,-112M0,-92 18,-112", c.light,
+                   3)
     leaf = stroke("M0,0V-50", c.shade, 6) + cel(sym("M0,-40 C50,-36 44,-110 0,-160"), soft(c), 2.2,
                                                 (-8, 0), veins)
     return Piece("".join(at(0, 4, leaf, r=a, s=s) for a, s in
@@ -191,7 +192,8 @@ def creepers(c):
 
 def stump(bark=BARK, c=LEAF):
     body = "M-52,6Q-34,-10 -36,-58H36Q34,-10 54,6Z"
-    return Piece(cel(body, soft(bark), 2.4, (-9, 0), stroke("M-18,-4v-34M10,-12v-30", bark.shade, 4))
+    return Piece(cel(body, soft(bark), 2.4, (-9, 0),
+                     stroke("M-18,-4v-34M10,-12v-30", bark.shade, 4))
                  + oval(0, -58, 36, 11, "#f3d6a8", soft(bark).line, 2.4)
                  + oval(0, -58, 18, 5, "none", bark.base, 2) + clump(-40, -4, 15, c), 124, 74)
 

@@ -61,7 +61,8 @@ def signpost(c=WOOD):
 
 def scarecrow():
     hat = cel("M-42,-148 0,-180 42,-148Q0,-138 -42,-148Z", soft(GOLD), 2.4)
-    coat = cel("M-52,-116H52V-92H24L28,-52H-28L-24,-92H-52Z", soft(ramp("b8d8ff 6f9ee8 4f74c8 2c3f85")),
+    coat = cel("M-52,-116H52V-92H24L28,-52H-28L-24,-92H-52Z",
+               soft(ramp("b8d8ff 6f9ee8 4f74c8 2c3f85")),
                2.4, inside=box(2, -82, 16, 16, 2, RED.light))
     face = (cel(ring(0, -134, 22), soft(CREAM), 2.4) + both(dot(8, -134, 2.6, CREAM.line))
             + stroke("M-6,-125q6,6 12,0", CREAM.line, 2.4))
@@ -113,7 +114,8 @@ def torii(c=RED, cap=IRON):
 def pillar(c, emblem="", broken=False):
     flutes = stroke("M-14,0V-300M4,0V-300", c.shade, 3)
     if broken:
-        shaft = cel("M-30,-14V-130L-12,-150 0,-128 14,-138 30,-112V-14Z", soft(c), 2.4, (-9, 0), flutes)
+        shaft = cel("M-30,-14V-130L-12,-150 0,-128 14,-138 30,-112V-14Z", soft(c), 2.4, (-9, 0),
+                    flutes)
         return Piece(shaft + slab(6, 82, 24, c) + at(58, 0, slab(4, 34, 26, c), r=8), 164, 156)
     return Piece(slab(-14, 60, 330, c, 2, flutes) + slab(6, 84, 26, c) + slab(-334, 74, 26, c)
                  + slab(-358, 94, 26, c) + at(-2, -250, emblem), 102, 390)
@@ -141,9 +143,11 @@ def banner(c, emblem, hangs=False):
 
 
 def bunting(*colours):
-    flags = "".join(at(x, 40 - (x / 128) ** 2 * 40, shape("M-14,0H14L0,32Z", colours[i % len(colours)]),
+    flags = "".join(at(x, 40 - (x / 128) ** 2 * 40,
+                       shape("M-14,0H14L0,32Z", colours[i % len(colours)]),
                        r=-x / 4.4) for i, x in enumerate(range(-102, 103, 34)))
-    return Piece(stroke("M-128,0Q0,80 128,0", CREAM.shade, 3) + flags, 264, 78, sways=True, hangs=True)
+    return Piece(stroke("M-128,0Q0,80 128,0", CREAM.shade, 3) + flags, 264, 78, sways=True,
+                 hangs=True)
 
 
 def statue(c, figure, height=230):
@@ -167,7 +171,8 @@ def clock_face(c, r):
 def tall_clock(c, trim=GOLD):
     art = (slab(6, 92, 30, c) + slab(-24, 68, 170, c) + shape(arch_path(40, 130, -40), c.line)
            + stroke("M0,-168 6,-80", trim.base, 4) + dot(6, -74, 12, trim.base)
-           + cel(arch_path(100, 112, -186), soft(c), 2.4, (-8, -3)) + at(0, -244, clock_face(trim, 38)))
+           + cel(arch_path(100, 112, -186), soft(c), 2.4, (-8, -3))
+           + at(0, -244, clock_face(trim, 38)))
     return Piece(art, 110, 304)
 
 
@@ -212,7 +217,8 @@ def stalagmites(c, hangs=False):
 
 def window(c, pane, bars=False):
     d = arch_path(84, 140, -12)
-    lattice = stroke("M-21,0V-160M0,0V-160M21,0V-160" if bars else "M0,0V-160M-44,-64H44M-44,-108H44",
+    lattice = stroke("M-21,0V-160M0,0V-160M21,0V-160" if bars
+                     else "M0,0V-160M-44,-64H44M-44,-108H44",
                      IRON.shade if bars else c.shade, 5)
     return Piece(cel(arch_path(108, 156, -8), soft(c), 2.4) + shape(d, pane) + clip(d, lattice)
                  + slab(2, 124, 16, c), 132, 170, light=(0, -80, 110, "#fff3d0"))
@@ -239,13 +245,15 @@ def barrel(c=WOOD):
 
 def battlement(c):
     d = "M-128,6V-96H-88V-64H-56V-96H-16V-64H16V-96H56V-64H88V-96H128V6Z"
-    return Piece(cel(d, soft(c), 2.4, (-6, 0), stroke("M-128,-32H128M-72,-32V-64M0,-32V-64M72,-32V-64"
+    return Piece(cel(d, soft(c), 2.4, (-6, 0),
+                     stroke("M-128,-32H128M-72,-32V-64M0,-32V-64M72,-32V-64"
                                                       "M-36,-32V6M36,-32V6", c.shade, 3)), 264, 102)
 
 
 def turret(c, tiles, pane=WARM):
     courses = stroke("".join(f"M-70,{y}H70" for y in range(-40, -300, -44)), c.shade, 3)
-    cone = cel("M-86,-300Q-30,-360 0,-450Q30,-360 86,-300Q0,-284 -86,-300Z", soft(tiles), 2.4, (-16, -4))
+    cone = cel("M-86,-300Q-30,-360 0,-450Q30,-360 86,-300Q0,-284 -86,-300Z", soft(tiles), 2.4,
+               (-16, -4))
     flag = stroke("M0,-446V-492", IRON.base, 4) + shape("M2,-492 44,-480 2,-466Z", RED.base)
     return Piece(slab(6, 116, 286, c, 3, courses) + slab(-268, 140, 32, c) + flag + cone
                  + shape(arch_path(32, 58, -170), pane, soft(c).line, 3), 184, 498,
@@ -279,7 +287,8 @@ def boat(c=WOOD, sail=CREAM):
 def parasol(c):
     d = "M-96,-140Q-70,-204 0,-204T96,-140Q72,-152 52,-138Q26,-152 0,-138Q-26,-152 -52,-138" \
         "Q-72,-152 -96,-140Z"
-    stripes = shape("M0,-206Q-44,-186 -52,-130H0ZM0,-206Q44,-186 52,-130H110Q80,-210 0,-206Z", "#fff")
+    stripes = shape("M0,-206Q-44,-186 -52,-130H0ZM0,-206Q44,-186 52,-130H110Q80,-210 0,-206Z",
+                    "#fff")
     return Piece(at(0, 0, post(0, -206, CREAM, 4), cel(d, soft(c), 2.4, inside=stripes), r=-9),
                  250, 218)
 
@@ -305,7 +314,7 @@ def cairn(c):
 
 
 def monolith(c, rune):
-    d = "M-44,6 -50,-150Q-44,-206 -4,-214Q40,-200 44,-140L40,6Z"
+    d = "M-40,6 -50,-70 -36,-168 -14,-214 22,-190 30,-128 48,-84 38,6Z"
     return Piece(cel(d, soft(c), 2.4, (-12, -3), rim=5)
                  + stroke("M6,-164 -16,-118H10L-12,-70", rune, 7), 108, 220,
                  light=(-2, -118, 76, rune))

@@ -1,7 +1,7 @@
-"""Turns a theme's description into its sheet. The sizes here are shared with terrain_look.cpp."""
+"""Turns a theme's description into its sheet. ground_dressing.cpp relies on the sizes here."""
 from collections import namedtuple
 
-from lib.kit import (at, box, clip, glow, group, mix, part, rounded, shape, stroke)
+from lib.kit import at, box, clip, define, glow, group, mix, part, rounded, shape, stroke, tag
 
 TILE = 512
 BLEED = 4
@@ -23,8 +23,14 @@ def soft(c):
     return c._replace(line=mix(c.shade, c.line, .45))
 
 
-def hazed(c, haze, amount):
-    return c._make(mix(colour, haze, amount) for colour in c)
+def veiled(art, haze, amount):
+    """The art faded towards the colour of the air, without becoming see-through."""
+    ramps = "".join(tag(f"feFunc{channel}", type="linear", slope=f"{1 - amount:.3f}",
+                        intercept=f"{int(haze[i:i + 2], 16) / 255 * amount:.3f}")
+                    for channel, i in (("R", 1), ("G", 3), ("B", 5)))
+    markup = tag("filter", tag("feComponentTransfer", ramps), id="@",
+                 color_interpolation_filters="sRGB")
+    return group(art, filter=f"url(#{define(markup)})")
 
 
 def _frame(c):
@@ -49,10 +55,10 @@ def add_piece(sheet, name, piece, scale=2):
 
 
 def add_theme(sheet, name, *, body, fill, top, specks, tufts, hangers, decor, far, horizon=None):
-    """`body` is the ground's ramp, `fill` one tile of it and `top` the trim that is walked on."""
+    """`body` is the ground's ramp, `fill` its pattern and `top` the trim that is walked on."""
     prefix = f"Scenery/{name}/"
     size = TILE + 2 * BLEED
-    ground = box(-BLEED, -BLEED, size, size, 0, body.base) + tiled(fill, TILE, TILE)
+    ground = box(-BLEED, -BLEED, size, size, 0, body.base) + fill
     veil = box(-BLEED, -BLEED, size, size, 0, mix(body.line, "#2a2550", .5), opacity=.68)
     sheet.add(prefix + "ground/fill", size, size, ground, origin=(BLEED, BLEED), scale=1.5)
     sheet.add(prefix + "ground/back", size, size, group(ground, veil), origin=(BLEED, BLEED),
@@ -66,7 +72,9 @@ def add_theme(sheet, name, *, body, fill, top, specks, tufts, hangers, decor, fa
     for i, hanger in enumerate(hangers):
         add_piece(sheet, f"{prefix}ground/hanger{i}", hanger)
     for kind, piece in decor.items():
-        add_piece(sheet, prefix + kind, piece, 1.5 if piece.height > 200 else 2)
+        # A little haze sets decoration back from what can be touched.
+        hazy = piece._replace(art=veiled(piece.art, "#c4c8ec", .16))
+        add_piece(sheet, prefix + kind, hazy, 1.5 if piece.height > 200 else 2)
     for kind, piece in far.items():
         add_piece(sheet, f"{prefix}far/{kind}", piece, 1.25)
     if horizon:
