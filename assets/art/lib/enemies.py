@@ -35,7 +35,7 @@ def _marching_legs(phase, hip, stride, colour):
         return (stroke(limb((x, hip), ankle, -hip - 4, -1)[0], INK, 6.5)
                 + at(*ankle, shoe, r=24 * lift * swell(phase, lag) + 10 * lift))
 
-    return leg(.5, -9, colour._replace(base=colour.shade)) + leg(0, 11, colour)
+    return leg(.5, -12, colour._replace(base=colour.shade)) + leg(0, 18, colour)
 
 
 def walker(phase, boss=False):
@@ -45,7 +45,7 @@ def walker(phase, boss=False):
             + dot(0, -57, 3.6, GOLD.base, GOLD.line, 2.4))
     wings = "M0,0C-2,-20 16,-20 14,-8Q13,-3 8,0Q13,3 14,8C16,20 -2,20 0,0Z"
     winder = (tube("M30,4H47", GOLD.shade, GOLD.line, 4, 2.4)
-              + at(46, 4, cel(wings, GOLD, 2.8, (-2, -2)), s=.3 + .7 * abs(swell(phase)), sx=1))
+              + at(46, 4, cel(wings, GOLD, 2.8, (-2, -2)), s=.5 + .5 * abs(swell(phase)), sx=1))
     ticks = "".join(at(-5, 0, stroke("M0,-26V-23", PLUM.shade, 2.2), r=angle)
                     for angle in range(0, 360, 30))
     hand = shape("M0,0 10,-1 13,-5 24,0 13,5 10,2Z", INK, INK, 1.6)
@@ -63,7 +63,7 @@ def walker(phase, boss=False):
     bob = 2.5 * swell(phase * 2)
     tray = (tube(f"M0,{-92 + bob:.1f}V-104", GOLD.base, GOLD.line, 9, 2.6)
             + cel(rounded(-44, -109, 88, 9, 4), GOLD, 2.6, (0, -3), rim=2)) if boss else ""
-    return (_marching_legs(phase, -26, 13, SHOE) + tray
+    return (_marching_legs(phase, -28, 9, SHOE) + tray
             + at(0, -57 + bob, body, r=-3 + 5 * wave(phase)))
 
 
@@ -89,7 +89,7 @@ def spikey(phase):
             + thorns(range(-92, 120, 34), 61, THORN)
             + cel(scallop(0, 0, 38, 35, 14, .7), HUSK, 3.4, (-5, -4), rim=4) + nut + face + plaster)
     squash = 1 - .04 * swell(phase * 2)
-    return (_marching_legs(phase, -24, 13, GOLD)
+    return (_marching_legs(phase, -28, 8, GOLD)
             + at(0, -20, at(0, -33, body), r=-5 + 4 * wave(phase), s=squash, sx=2 - squash))
 
 

@@ -55,7 +55,7 @@ def badge(sign):
 
 
 def propeller(phase):
-    span = 8 + 30 * abs(swell(phase / 2))
+    span = 18 + 20 * abs(swell(phase / 2))
     return (stroke("M0,-4V12", INK, 6) + oval(0, 13, 40, 6, "#fff", opacity=.45)
             + both(oval(span / 2, 13, span / 2, 4.2, STEEL.base, STEEL.line, 2.4))
             + dot(0, 13, 5, RED.base, RED.line, 2.4))
