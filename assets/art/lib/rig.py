@@ -3,6 +3,7 @@
 A figure faces right with her origin between her feet, and is about 270 rig units tall.
 Costumes are in rig_costumes.py and ready-made poses in rig_poses.py.
 """
+import math
 from dataclasses import dataclass
 from typing import Callable
 
@@ -74,7 +75,7 @@ def _leg(costume, hip, foot, tone):
 
 
 def _hand(skin, grip):
-    fingers = dict(fist="M-8,-1 -9,1", v="M-3,4 -9,22M3,4 9,22",
+    fingers = dict(fist="M-8,-1 -9,1", v="M-3,4 -11,24M3,4 9,24",
                    open="M-6,0 -13,4M-4,5 -6,13M1,5 1,15M5,4 8,12")[grip]
     return (stroke(fingers, skin.line, 13) + dot(0, 0, 9.5, skin.base, skin.line, 6)
             + stroke(fingers, skin.base, 6.5) + cel(ring(0, 0, 9.3), skin, 0, (-1, -2)))
@@ -82,7 +83,9 @@ def _hand(skin, grip):
 
 def _arm(costume, shoulder, reach, elbow, grip, tone):
     hand = shoulder[0] + reach[0], shoulder[1] + reach[1]
-    path, angle = limb(shoulder, hand, ARM, elbow)
+    # A raised arm grows, to bend at the elbow and still clear the big head.
+    length = max(ARM, math.hypot(*reach) * 1.3) if reach[1] < -18 else ARM
+    path, angle = limb(shoulder, hand, length, elbow)
     sleeve, cuff = tone(costume.sleeve), tone(costume.cuff)
     return (tube(path, sleeve.base, sleeve.line, 14, 3.8)
             + at(*step(hand, angle, 3), _hand(costume.skin, grip),

@@ -55,7 +55,7 @@ def stand(phase, face="calm"):
 
 def jump(phase, face="glad"):
     return Pose(hip=(0, -66), lean=3, nod=-7, near_foot=(-24, -2 - 8 * phase, 52),
-                far_foot=(32, -34, 8), near_hand=(-32, 24), far_hand=(56, -22), elbows=(-1, -1),
+                far_foot=(32, -34, 8), near_hand=(-32, 24), far_hand=(50, -20), elbows=(-1, -1),
                 stream=-22 - 26 * phase, flutter=14, phase=phase, face=face,
                 squash=1.08 - .1 * phase)
 
@@ -97,15 +97,15 @@ def bounce(phase):
 def reach_up(phase):
     """One hand held high, for a key or the bow."""
     return Pose(hip=(0, -63 - wave(phase)), lean=-7, nod=-8, near_foot=(-18, 0, 0),
-                far_foot=(18, 0, 0), near_hand=(-13, 24), far_hand=(68, -48), elbows=(-1, -1),
-                stream=-24, flutter=14, phase=phase, face="glad")
+                far_foot=(18, 0, 0), near_hand=(-13, 24), far_hand=(58, -44), elbows=(-1, -1),
+                far_arm_in_front=True, stream=-24, flutter=14, phase=phase, face="glad")
 
 
 def victory(phase):
     sway = wave(phase)
     return Pose(hip=(0, -62 - 2 * sway), lean=-5 + sway, nod=-5 + 2 * wave(phase, .15),
                 near_foot=(-6, 0, 0), far_foot=(38, -14 - 3 * sway, -38), near_hand=(-13, 24),
-                far_hand=(64, -22 - 3 * sway), elbows=(-1, -1), grips=("fist", "v"),
+                far_hand=(54, -27 - 3 * sway), elbows=(-1, -1), grips=("fist", "v"),
                 far_arm_in_front=True, stream=-26, flutter=16, phase=phase, face="wink")
 
 

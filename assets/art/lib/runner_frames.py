@@ -6,7 +6,7 @@ from lib.kit import GOLD, WHITE, at, cel, glow, oval, stroke
 from lib.rig import RIG_TO_RUN, figure
 
 UPRIGHT = Reach(84, 136, 64, 8)
-AIRBORNE = Reach(90, 178, 70, 10)
+AIRBORNE = Reach(90, 186, 70, 10)
 LYING = Reach(126, 96, 62, 26)
 
 
