@@ -13,6 +13,8 @@ function(add_tool name)
 endfunction()
 
 add_tool(playtest scenes)
+add_tool(levelshot playtest_lib)
+target_include_directories(levelshot PRIVATE tests)
 
 pkg_check_modules(HTTPS_SERVER REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 add_tool(server engine)

@@ -32,7 +32,7 @@ class RunViewTest : public GameTest {
       level = BuildLevel(scene, LevelMap::Parse(number, MapFromSketch(sketch)));
       const RunnerObjects runners = BuildRunners(scene);
       Object& lead = ichika ? runners.ichika : runners.zorine;
-      lead.position = {0, -4};
+      lead.position = {0, -3.95f};  // Touching the ground would set her off.
       lead.Show();
       runner = lead.Need<LeadRunner>();
     });
@@ -171,7 +171,6 @@ TEST_F(RunViewTest, SceneryMovesOnlyOnceSeenAndOnlyWhileSheRuns) {
        "ground -6 -5 60 1; far 3 -4 kind=farm name=Near; far 40 -4 kind=farm name=Unseen;"
        "cloud 3 2 speed=-1 name=Caught; cloud 40 2 name=Waiting; birdcatcher -2 0 1 4");
   Use<RunCamera>();
-  MoveTo({0, -3.95f});
   Object& hills = *view->normalBGCamera.children()[2];
   auto& scroller = hills.Need<ParallaxScroller>();
   scroller.SetEnabled(true);
@@ -184,9 +183,10 @@ TEST_F(RunViewTest, SceneryMovesOnlyOnceSeenAndOnlyWhileSheRuns) {
 
   runner->Go();
   Wait(2);
-  EXPECT_NEAR(x("Near"), 3.5, 0.03);
+  constexpr float kRunning = 1.9f;  // She drops for the rest.
+  EXPECT_NEAR(x("Near"), 3 + 0.25f * kRunning, 0.01);
   EXPECT_NEAR(x("Caught"), 1, 0.05);
-  EXPECT_NEAR(scrolled.x, 2 * scroller.speed, 0.1 * scroller.speed);
+  EXPECT_NEAR(scrolled.x, kRunning * scroller.speed, 0.04 * scroller.speed);
   Wait(2);
   EXPECT_FALSE(level->Child("Caught").active());
   EXPECT_EQ(x("Unseen"), 40);

@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/render_device.h"
+#include "scenes/run/level_loader.h"
+
+namespace nivalune {
+namespace {
+
+// Larger than any real level: 300 rectangles, 150 pieces of decoration and 100 items.
+std::string LongLevel() {
+  std::string file = "<map><objectgroup>";
+  const auto add = [&](const std::string& type, int x, int y, const std::string& rest) {
+    file += "<object type=\"" + type + "\" x=\"" + std::to_string(x) + "\" y=\"" +
+            std::to_string(y) + "\" " + rest + "</object>";
+  };
+  for (int i = 0; i < 300; ++i) {
+    const int x = i * 125;
+    const int y = 400 - i * 7 % 9 * 50;
+    add(i % 10 ? "ground" : "wall", x, y, R"(width="200" height="100">)");
+    if (i % 3 == 0) add("coin", x, y - 100, ">");
+    if (i % 2 == 0) {
+      add("decor", x, y, R"(><properties><property name="kind" value="tree"/></properties>)");
+    }
+  }
+  return file + "</objectgroup></map>";
+}
+
+// Tears a level down, reads and builds it again, and steps and dresses it for its first picture.
+void LevelRebuild(benchmark::State& state) {
+  CountingDevice device;
+  Engine game({});
+  graphics().SetDevice(&device);
+  const std::string file = LongLevel();
+  game.stage.AddScene("Level", [&](Object& scene) {
+    scene.AddChild("Camera").Add<Camera>();
+    BuildLevel(scene, LevelMap::Parse(2, file));
+  });
+  const auto rebuild = [&] {
+    game.stage.LoadScene("Level");
+    for (int frame = 0; frame < 2; ++frame) game.Frame(kPhysicsStep);
+  };
+  rebuild();
+  for (auto _ : state) rebuild();
+}
+BENCHMARK(LevelRebuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nivalune
