@@ -36,6 +36,15 @@ std::vector<Rect> ContentOf(const LevelMap& map, const Survey& survey) {
   return content;
 }
 
+// Shows what waits for the runner or for a script, in the level and in its groups.
+void ShowAll(const Object& group) {
+  for (size_t i = 0; i < group.children().size(); ++i) {
+    Object& child = *group.children()[i];
+    child.Show();
+    if (child.behaviours().empty()) ShowAll(child);
+  }
+}
+
 // Rows are drawn at twice the size and shrunk, which keeps thin lines and small pictures whole.
 void PasteHalved(const Bitmap& row, Bitmap& picture, int top) {
   for (int y = 0; y < row.height / 2; ++y) {
@@ -62,6 +71,7 @@ Bitmap DrawLevel(const Options& options, const PictureRequest& request, const Su
 
   const LevelMap map = LevelMap::Load(request.level);
   Object& level = BuildLevel(game.stage.scene(), map);
+  ShowAll(level);
   if (Object* horizon = level.Find("Horizon")) horizon->Hide();
   Camera& camera = game.stage.scene().AddChild("Camera").Add<Camera>();
   camera.clearColor = kSky;
