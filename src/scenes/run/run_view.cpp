@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particles.h"
 #include "engine/ui/image.h"
+#include "scenes/run/bubble.h"
 #include "scenes/run/draw_order.h"
 #include "scenes/run/scenery/distance_looks.h"
 #include "world/follow_camera.h"
@@ -117,6 +118,7 @@ RunView BuildRunView(Object& scene) {
       tower->bgCameraDusk = dusk.Need<Camera>();
     }
   });
+  BuildSpeechBubble(scene, main.Need<Camera>());
   return {main, normal, dark, dusk, main.Spawn("RainPrefab2D", BuildWeather)};
 }
 

@@ -7,6 +7,7 @@
 #include "runner/zorine2.h"
 #include "scenes/particles.h"
 #include "scenes/run/figures.h"
+#include "world/speaker.h"
 
 namespace nivalune {
 namespace {
@@ -15,6 +16,7 @@ constexpr Vec2 kStart{-4.41f, 6};
 constexpr Vec2 kPartnerStart{-4.21f, 6};
 // Clear of her origin, so that she rests with her feet on the ground's very surface.
 constexpr Rect kFigure{{-0.3f, 0.005f}, {0.3f, 0.7f}};
+constexpr Vec2 kCrown{0.05f, 0.95f};
 constexpr int kPuffs = 10;
 
 template <class Kind>
@@ -29,6 +31,7 @@ Kind& AddRunner(Object& parent, const std::string& name, Heroine who, Vec2 at) {
                        ColliderOptions{.friction = 0, .meets = ~kRunnerLayers});
   Kind& runner = object.Add<Kind>();
   DressRunner(object, who);
+  object.Add<Voice>(who == Heroine::kIchika ? kIchika : kHeroine, kCrown);
 
   Object& angel = parent.AddChild(name + "Angel");
   angel.Hide();
