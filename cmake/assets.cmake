@@ -16,9 +16,8 @@ function(add_bake name)
   add_dependencies(assets bake_${name})
 endfunction()
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/tools/bake/art.py)
-  add_bake(art)
-endif()
+add_bake(art)
+add_bake(sound)
 
 # Levels and chats are read as they are written, so an edit shows without a build.
 foreach(folder levels chat)
