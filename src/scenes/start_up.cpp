@@ -6,6 +6,8 @@
 #include "core/navigation/back_button_press.h"
 #include "engine/engine.h"
 #include "engine/platform/services.h"
+#include "scenes/run/run_scene.h"
+#include "scenes/top_bar/top_bar.h"
 
 namespace nivalune {
 namespace {
@@ -13,7 +15,9 @@ namespace {
 constexpr std::string_view kFirstScene = "MainMenu";
 
 // The catalogue: one line a scene, as in `stage.AddScene("Shop", BuildShop);`.
-void AddScenes([[maybe_unused]] Stage& stage) {}
+void AddScenes(Stage& stage) {
+  stage.AddScene("Run", BuildRunScene);
+}
 
 void BuildController(Object& controller) {
   controller.Add<GameControl>();
@@ -26,6 +30,7 @@ void AddLastingObjects(Object& lasting) {
   lasting.Spawn("GameControl", BuildController);
   lasting.AddChild("SoundManager").Add<SoundManager>();
   lasting.AddChild("MusicManager").Add<MusicManager>();
+  lasting.Spawn("TopUI", BuildTopBar);
 }
 
 }  // namespace
@@ -36,7 +41,7 @@ void StartGame() {
   Stage& stage = engine().stage;
   AddScenes(stage);
   AddLastingObjects(stage.lasting());
-  if (stage.HasScene(kFirstScene)) stage.LoadScene(kFirstScene);
+  stage.LoadScene(stage.HasScene(kFirstScene) ? kFirstScene : "Run");
 }
 
 }  // namespace nivalune

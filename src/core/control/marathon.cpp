@@ -2,11 +2,10 @@
 
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
-#include "core/control/run_hud.h"
+#include "core/control/haul.h"
 #include "core/game_control.h"
 #include "core/links.h"
 #include "core/rules/marathon_modes.h"
-#include "core/rules/progress.h"
 #include "core/tables/tunables.h"
 
 namespace nivalune {
@@ -39,20 +38,6 @@ Start ChainedStartOf(int level) {
   return {};
 }
 
-// True when there was anything to bank.
-bool BankHaul(GameControl& gc, const RunnerLink::Haul& haul) {
-  if (haul.gold <= 0 && haul.gems <= 0 && haul.lives <= 0) return false;
-  if (haul.gold > 0) gc.collectedGoldStore = 0;
-  if (haul.lives > 0) gc.collectedLivesStore = 0;
-  if (haul.gems > 0) {
-    gc.gd.nItems[kItemLapisLazuli] += haul.gems;
-    gc.addToBag.insert(gc.addToBag.end(), haul.gems, kItemLapisLazuli);
-    DeactivateBag();
-  }
-  BankLevelItems(gc.gd, gc.selectedGirlID, haul.pickups);
-  return true;
-}
-
 // Levels that this run did not time keep the old record's splits.
 void LogMaraLevelTimes(GameControl& gc) {
   const int mode = gc.marathonMode;
@@ -74,7 +59,7 @@ void GameControl::NextMarathonLevel() {
     newBest = TopBar::current->FlashLevelTime();
     PlaySound(newBest ? Sound::smallWin : Sound::buttonPress);
   }
-  if (BankHaul(*this, runner->LevelHaul()) || newBest) Save();
+  if (BankHaul(runner->LevelHaul()) || newBest) Save();
 
   selectedGirlID = MarathonLevelAfter(marathonMode, selectedGirlID);
   const Start start = ChainedStartOf(selectedGirlID);

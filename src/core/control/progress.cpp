@@ -48,8 +48,7 @@ void GameControl::UpdateSpecialEventStatus(int girlID) {
 void GameControl::SetCurrentLevel() {
   if (gd.currentLevel >= kLastStoryLevel) return;
   const bool clearedEscape = selectedGirlID == kIchikaID;
-  if (clearedEscape) selectedGirlID = kMidtroLevel;
-  AdvanceStoryRun(gd, selectedGirlID, clearedEscape);
+  AdvanceStoryRun(gd, clearedEscape ? kMidtroLevel : selectedGirlID, clearedEscape);
 }
 
 void GameControl::GirlCapturedReturnAccessories(int girlID) {

@@ -66,7 +66,7 @@ void SetUpMarathonHud(TopBar& bar) {
       gc.continueMara || gc.wentFromShopToRun || gc.wentFromAdToRun || gc.wentFromDarknessToRun;
   bar.maraQuitButton->SetActive(firstLevel || afterDeath);
   bar.maraRestartFreeButton->SetActive(afterDeath && gc.gd.nLives > 0);
-  bar.maraRestartButton->SetActive(!afterDeath && !firstLevel);
+  bar.maraRestartButton->SetActive(!afterDeath && !firstLevel && gc.gd.nLives > 0);
 }
 
 Routine TidyLater(void (*tidy)(TopBar&)) {

@@ -5,3 +5,4 @@
 #include "scenes/kit/basics.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/lists.h"
+#include "scenes/kit/motion.h"
