@@ -14,7 +14,8 @@ def lettering(text, size, colour):
     """Glossy letters about (0, 0), on an ink lip inside a white rim."""
     def layer(drop, fill, width=0):
         return tag("text", text, y=size * (.36 + drop), font_size=size, font_weight=900,
-                   text_anchor="middle", fill=fill, stroke=fill if width else None,
+                   letter_spacing=size * .045, text_anchor="middle", fill=fill,
+                   stroke=fill if width else None,
                    stroke_width=size * width or None)
 
     face = fade((0, mix(colour.light, "#ffffff", .55)), (.42, colour.light), (.46, colour.base),
@@ -24,7 +25,7 @@ def lettering(text, size, colour):
 
 
 def logo():
-    return (at(-262, 2, key(), s=1.5, r=-16) + at(24, 0, lettering("Nivalune", 104, PINK))
+    return (at(-258, 2, key(), s=1.5, r=-16) + at(34, 0, lettering("Nivalune", 100, PINK))
             + sparkle(286, -44, 17, GOLD.light) + sparkle(-296, 40, 11) + sparkle(300, -14, 9))
 
 
@@ -35,7 +36,7 @@ def empty_heart():
 
 def draw(sheet):
     sheet.add("Run/logo", 640, 140, logo(), origin="centre")
-    sheet.add("Run/ready", 580, 190, lettering("Ready?", 132, BLUE), origin="centre")
+    sheet.add("Run/ready", 620, 190, lettering("Ready?", 132, BLUE), origin="centre")
     sheet.add("Run/go", 500, 270, at(0, 0, lettering("GO!", 200, GOLD), r=-5), origin="centre")
     for index, (letter, colour, tilt) in enumerate(CLEAR_LETTERS):
         sheet.add(f"Run/clear{index}", 150, 164, at(0, 0, lettering(letter, 128, colour), r=tilt),
@@ -44,7 +45,7 @@ def draw(sheet):
     sheet.add("Run/heartEmpty", 200, 180, at(0, -6, empty_heart(), s=3.3), origin="centre")
     for name, costume, colour in (("Zorine", ZORINE, TEAL), ("Ichika", ICHIKA, VIOLET)):
         sheet.add(f"Run/cheer{name}", 240, 190, glow(0, 0, 118, colour.light, ry=94),
-                  at(0, 76, figure(costume, victory(.25)), s=1.2), origin="centre")
+                  at(0, 86, figure(costume, victory(.25)), s=.66), origin="centre")
     light = radial((0, "#fff", .95), (.5, GOLD.light, .55), (1, GOLD.light, 0))
     sheet.add("Run/rays", 512, 512, rays(0, 0, 256, 14, light, 1), glow(0, 0, 170, "#fff", .8),
               origin="centre", scale=1, alone=True)

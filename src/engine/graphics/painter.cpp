@@ -127,11 +127,11 @@ void Painter::DrawQuads(const Texture* texture, std::span<const Quad> quads, con
   std::optional<LoadedTexture> loaded;  // Nothing is loaded for quads out of sight.
   for (const auto& [rect, uv, color] : quads) {
     const Rect bounds = transform_.Bounds(rect);
-    const Pixel tint = ToPixel(color * paint.color);
-    if (tint.a == 0 || !bounds.Overlaps(clips_.back())) continue;
+    const Pixel shade = ToPixel(color * paint.color * tint);
+    if (shade.a == 0 || !bounds.Overlaps(clips_.back())) continue;
     if (!loaded) loaded = Load(texture, quads.front(), paint);
     const auto corner = [&](Vec2 point, Vec2 at) {
-      return ToDevice(transform_.Point(point), at, loaded->extent, tint);
+      return ToDevice(transform_.Point(point), at, loaded->extent, shade);
     };
     DeviceVertex* corners = Reserve(loaded->handle, paint.additive, bounds);
     corners[0] = corner(rect.min, uv.min);
@@ -159,7 +159,7 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
     DeviceVertex* corners = Reserve(loaded.handle, paint.additive, bounds);
     for (int i = 0; i < 3; ++i) {
       corners[i] = ToDevice(points[i], vertices[i].uv, loaded.extent,
-                            ToPixel(vertices[i].color * paint.color));
+                            ToPixel(vertices[i].color * paint.color * tint));
     }
     corners[3] = corners[2];
   }

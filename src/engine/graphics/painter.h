@@ -38,6 +38,9 @@ class Painter {
   void BeginFrame(Vec2 screenSize);
   void EndFrame();
   // Covers everything drawn so far.
+  // Multiplies all that is drawn. Whoever sets it puts it back.
+  Color tint = kWhite;
+
   void Clear(Color color);
 
   // From the space drawn in to screen pixels, counted from the bottom left.

@@ -35,8 +35,10 @@ void TerrainLook::Dress() {
 
 void TerrainLook::Draw(Painter& painter, const Affine&) {
   if (!wallDressing_) Dress();
+  painter.tint = tint;
   for (const GroundDressing& ground : groundDressings_) ground.DrawGrowth(painter);
   for (const GroundDressing& ground : groundDressings_) ground.DrawGround(painter);
+  painter.tint = kWhite;
   wallDressing_->Draw(painter);
 }
 

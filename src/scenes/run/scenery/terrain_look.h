@@ -16,6 +16,9 @@ class TerrainLook : public Drawable {
  public:
   TerrainLook();
 
+  // Of the ground; walls keep their colour.
+  Color tint = kWhite;
+
   // A theme that comes later is drawn over one that came earlier.
   void AddGround(const std::string& theme, const Rect& rect);
   void AddWall(const Rect& rect);
