@@ -30,6 +30,7 @@ add_layer(test_support FOLDERS tests/support ON test_base playtest_lib server_li
 foreach(folder core hub runner world adventures chat frontend scenes levels tools)
   add_tests(${folder} test_support)
 endforeach()
+target_link_libraries(tools_tests PRIVATE levelshot_lib)
 
 add_test(NAME Programs.RefuseABadStartInOneLine
          COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/programs_test.sh ${CMAKE_BINARY_DIR})

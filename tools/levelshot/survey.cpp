@@ -16,6 +16,12 @@ class Surveyor : public System {
  public:
   Survey survey;
 
+  // Only the last scene counts: the game may have opened on another level.
+  void SceneUnloaded() override {
+    survey = {};
+    pathOf_.clear();
+  }
+
   void PhysicsStep() override {
     for (const Collider* collider : physics().colliders()) {
       const Object& object = collider->object();
