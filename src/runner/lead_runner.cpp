@@ -155,6 +155,7 @@ RunnerLink::Haul LeadRunner::LevelHaul() const {
 
 void LeadRunner::EnterChainedLevel(const ChainedStart& start) {
   if (LevelFlow::current) LevelFlow::current->ChainLevel(start);
+  goStep_ = engine().clock.physicsSteps();
   object().position = {start.x, start.y.value_or(object().position.y)};
   if (start.stopRequest) stopRequest = true;
   if (runningRight) return;

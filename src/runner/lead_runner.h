@@ -38,7 +38,7 @@ class LeadRunner : public Runner, public RunnerLink {
   // The go sign: sets `levelStarted` and releases her and her partner. Replays count from here, so
   // it belongs a fixed number of physics steps after the level was built.
   void Go();
-  // The physics steps begun since the go sign.
+  // The physics steps begun since the go sign, or since a marathon moved on to this level.
   int StepsSinceGo() const;
 
   void Credit(Pickup kind, int itemID, const Runner& taker);

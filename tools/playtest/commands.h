@@ -7,6 +7,7 @@ namespace nivalune {
 // Each group of commands has a file of its own.
 void AddInputCommands(Playtest& playtest);
 void AddPictureCommands(Playtest& playtest);
+void AddRunCommands(Playtest& playtest);
 void AddSetCommands(Playtest& playtest);
 void AddStateCommand(Playtest& playtest);
 void AddTimeCommands(Playtest& playtest);
@@ -15,6 +16,7 @@ void AddWidgetCommands(Playtest& playtest);
 inline void AddCommands(Playtest& playtest) {
   AddInputCommands(playtest);
   AddPictureCommands(playtest);
+  AddRunCommands(playtest);
   AddSetCommands(playtest);
   AddStateCommand(playtest);
   AddTimeCommands(playtest);

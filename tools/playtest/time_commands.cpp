@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "playtest/commands.h"
+#include "playtest/run_commands.h"
 
 namespace nivalune {
 namespace {
@@ -9,6 +10,7 @@ void WaitFor(Playtest& playtest, Arguments& arguments) { playtest.Wait(arguments
 
 void WaitUntil(Playtest& playtest, Arguments& arguments) {
   const std::string scene = arguments.Word();
+  if (scene == "key") return WaitForKey(playtest, arguments.Number());
   const Stage& stage = playtest.game.stage;
   if (!playtest.RunUntil([&] { return stage.sceneName() == scene; }, arguments.Number())) {
     throw ScriptError(fmt::format("the scene is still \"{}\"", stage.sceneName()));

@@ -59,7 +59,9 @@ void GameControl::OnAppPaused(bool paused) {
   if (!paused && std::exchange(continueFromPauseAvailable, true)) ContinueGame();
 }
 
-void GameControl::Save() { saveFile_->Save(gd); }
+void GameControl::Save() {
+  if (engine().options.writeSaves) saveFile_->Save(gd);
+}
 
 void GameControl::NewGame() {
   gd = NewGameData(Now(), IsTouch());

@@ -32,6 +32,8 @@ struct Options {
   bool headless = true;
   // A headless game mixes its sound into memory, for tests to listen to.
   bool mixSound = false;
+  // Off for tools that play a level many thousand times.
+  bool writeSaves = true;
 };
 
 struct CommandLine {
