@@ -4,7 +4,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_device.h"
+#include "core/navigation/change_scene.h"
+#include "playtest/playtest.h"
 #include "scenes/run/level_loader.h"
+#include "support/temp_folder.h"
 
 namespace nivalune {
 namespace {
@@ -46,6 +49,24 @@ void LevelRebuild(benchmark::State& state) {
   for (auto _ : state) rebuild();
 }
 BENCHMARK(LevelRebuild)->Unit(benchmark::kMillisecond);
+
+// The whole Run scene on that level, from the press of Retry to its first picture.
+void RetryReload(benchmark::State& state) {
+  CountingDevice device;
+  const TempFolder data;
+  data.Write("level.tmx", LongLevel());
+  Options options;
+  options.dataDir = data.Path();
+  Playtest play(options);
+  graphics().SetDevice(&device);
+  ReplaceLevelFile(2, data.Path() / "level.tmx");
+  play.Run("set selectedGirlID 2\nload Run");
+  for (auto _ : state) {
+    ChangeScene::RetryLevelButtonPressed();
+    for (int frame = 0; frame < 2; ++frame) play.Frame();
+  }
+}
+BENCHMARK(RetryReload)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nivalune

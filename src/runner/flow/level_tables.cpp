@@ -76,15 +76,6 @@ constexpr Row<Backdrops> kOwnBackdrops[] = {
     {100, {.normal = true, .dark = true, .dusk = true}},
 };
 
-constexpr Row<SpeechAnchors> kAnchors[] = {
-    {79, {.ichika = {-60, 85}}},
-    {88, {.heroine = {-40, 475}, .ichika = {-60, 475}}},
-    {90, {.ichika = {-60, 85}}},
-    {91, {.ichika = {-60, 85}, .infinity = {-40, 570}}},
-    {96, {.heroine = {-40, 555}}},
-    {100, {.heroine = {-40, 265}, .ichika = {-60, 265}, .infinity = {-100, 265}}},
-};
-
 constexpr Row<VillainStart> kVillainStarts[] = {
     {90, {{172.5f, -4}}},
     {91, {{144.2f, 1}, true}},
@@ -129,10 +120,6 @@ std::optional<Weather> WeatherOf(int level) {
     if (Contains(levels, level)) return weather;
   }
   return std::nullopt;
-}
-
-SpeechAnchors SpeechAnchorsOf(int level) {
-  return Lookup(kAnchors, level).value_or(SpeechAnchors{});
 }
 
 std::optional<VillainStart> VillainStartOf(int level) { return Lookup(kVillainStarts, level); }

@@ -44,14 +44,6 @@ Backdrops BackdropsOf(int level);
 // None for a dry level.
 std::optional<Weather> WeatherOf(int level);
 
-// Where the speech bubble stands for each speaker, from its own place.
-struct SpeechAnchors {
-  Vec2 heroine{-40, 85};
-  Vec2 ichika{-40, 85};
-  Vec2 infinity{};
-};
-SpeechAnchors SpeechAnchorsOf(int level);
-
 struct VillainStart {
   Vec2 position;
   bool turnedAround = false;

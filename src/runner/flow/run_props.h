@@ -19,7 +19,7 @@ struct RunProps {
   Ref<Object> mainCamera, normalBGCamera, darkBGCamera, duskBGCamera;
   Ref<Object> rainPrefab2D, fireworks;
 
-  // Over the level and under the panels: where the speech bubble goes.
+  // Over the level and under the panels: for the story's own widgets.
   Ref<Object> canvas;
   // Its object has a BlinkingText.
   Ref<Text> tipText;
