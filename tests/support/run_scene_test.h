@@ -30,7 +30,10 @@ class RunSceneTest : public GameTest {
     }
   }
 
-  void Open(int level) { Play(fmt::format("set selectedGirlID {}\nload Run", level)); }
+  void Open(int level) {
+    Play(fmt::format("set selectedGirlID {}\nload Run", level));
+    Game().Frame();
+  }
 
   bool WaitFor(const std::function<bool()>& condition, double seconds = 40) {
     return Game().RunUntil(condition, seconds);

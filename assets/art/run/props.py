@@ -2,7 +2,6 @@
 from lib import treasures
 from lib.bendy import step, swell
 from lib.frames import Reach, add_frames, add_picture, cycle, square
-from lib.icons import padlock
 from lib.kit import (GOLD, GREY, INK, ORANGE, RED, STONE, TEAL, WOOD, at, both, box, cel, clip, dot,
                      glow, oval, ramp, ring, rounded, scallop, shape, sparkle, stroke, tube)
 
@@ -89,8 +88,6 @@ def add_treasures(sheet):
                     at(0, -48, treasures.level_key(colour)))
         add_picture(sheet, "Prop/bigKey" + name, Reach(120, 64, 120, 64),
                     at(0, 0, treasures.level_key(colour), r=90, s=2.4))
-        add_picture(sheet, "Prop/bigLock" + name, Reach(96, 140, 96, 104),
-                    at(0, 0, padlock(colour), s=3.2))
     add_picture(sheet, "Prop/bigBow", Reach(96, 162, 96, 162),
                 at(0, 0, treasures.kizuna_bow(), s=3))
 

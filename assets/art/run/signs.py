@@ -1,5 +1,5 @@
 """The lettering of a level's start and clear, and the pictures of the game-over panel."""
-from lib.icons import key
+from lib.icons import key, padlock
 from lib.kit import (BLUE, GOLD, GREEN, HEART, INK, ORANGE, PINK, RED, TEAL, VIOLET, at, clip, fade,
                      glow, heart, mix, radial, rays, shape, sparkle, stroke, tag)
 from lib.rig import figure
@@ -15,8 +15,7 @@ def lettering(text, size, colour):
     def layer(drop, fill, width=0):
         return tag("text", text, y=size * (.36 + drop), font_size=size, font_weight=900,
                    letter_spacing=size * .045, text_anchor="middle", fill=fill,
-                   stroke=fill if width else None,
-                   stroke_width=size * width or None)
+                   stroke=fill if width else None, stroke_width=size * width or None)
 
     face = fade((0, mix(colour.light, "#ffffff", .55)), (.42, colour.light), (.46, colour.base),
                 (1, mix(colour.base, colour.shade, .6)), span=(-size * .42, size * .38))
@@ -39,13 +38,17 @@ def draw(sheet):
     sheet.add("Run/ready", 620, 190, lettering("Ready?", 132, BLUE), origin="centre")
     sheet.add("Run/go", 500, 270, at(0, 0, lettering("GO!", 200, GOLD), r=-5), origin="centre")
     for index, (letter, colour, tilt) in enumerate(CLEAR_LETTERS):
-        sheet.add(f"Run/clear{index}", 150, 164, at(0, 0, lettering(letter, 128, colour), r=tilt),
+        sheet.add(f"Run/clear{index}", 120, 132, at(0, 0, lettering(letter, 102, colour), r=tilt),
                   origin="centre")
     sheet.add("Run/heart", 200, 180, at(0, -6, heart(), s=3.3), origin="centre")
     sheet.add("Run/heartEmpty", 200, 180, at(0, -6, empty_heart(), s=3.3), origin="centre")
     for name, costume, colour in (("Zorine", ZORINE, TEAL), ("Ichika", ICHIKA, VIOLET)):
         sheet.add(f"Run/cheer{name}", 240, 190, glow(0, 0, 118, colour.light, ry=94),
                   at(0, 86, figure(costume, victory(.25)), s=.66), origin="centre")
+    for name, colour in (("Red", RED), ("Yellow", GOLD)):
+        for state, opened in (("Shut", False), ("Open", True)):
+            sheet.add(f"Run/lock{state}{name}", 260, 280,
+                      at(0, 22, padlock(colour, opened), s=2.7), origin="centre")
     light = radial((0, "#fff", .95), (.5, GOLD.light, .55), (1, GOLD.light, 0))
     sheet.add("Run/rays", 512, 512, rays(0, 0, 256, 14, light, 1), glow(0, 0, 170, "#fff", .8),
               origin="centre", scale=1, alone=True)

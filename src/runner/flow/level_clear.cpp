@@ -150,13 +150,16 @@ Routine LevelClear::ShowSpoils() {
 Routine LevelClear::UnlockDoor(int level) {
   co_await Seconds(1);
   const bool gold = GirlData::HasGoldDoor(level);
-  (gold ? yellowLockBig : redLockBig)->Show();
+  Object& lock = gold ? *yellowLockBig : *redLockBig;
+  lock.Show();
   Slide& bigKey = gold ? *yellowKeyBig : *redKeyBig;
   bigKey.InFrom(kKeyRunUp);
   bigKey.object().Show();
   ShowSummary();
   co_await Seconds(0.5);
   PlaySound(Sound::unlock);
+  lock.Child("Shut").Hide();
+  lock.Child("Open").Show();
   co_await Seconds(1);
 }
 

@@ -19,7 +19,8 @@ std::string CollectedLine(const RunnerLink::Haul& haul);
 class LevelClear : public Behaviour {
  public:
   std::vector<Ref<Object>> clearLetters;
-  // A first clear shows one of the two locks with its key, or else level 1's bow.
+  // A first clear shows one of the two locks with its key, or else level 1's bow. A lock has the
+  // children "Shut" and "Open".
   Ref<Object> redLockBig, yellowLockBig, bigKizunaBow;
   Ref<Slide> redKeyBig, yellowKeyBig;
   // Any other shows the girl.

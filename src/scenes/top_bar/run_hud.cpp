@@ -78,7 +78,7 @@ void AddClocks(Object& panel, UIManager& bar) {
   bar.levelTimeText = AddDigits(split, "LevelTimeText", {0, 2, -30}, 32);
 
   Object& record = Hidden(
-      AddNode(times, "BestLevelTimeFM", {-24, -276, 220, 32, Align::kTopRight, Align::kRight}));
+      AddNode(times, "BestLevelTimeFM", {-24, -269, 220, 32, Align::kTopRight, Align::kRight}));
   AddLabel(record, "Label", {-50, 0, 110}, "Record", {.size = 22, .align = Align::kRight});
   bar.bestLevelTimeFM = record;
   bar.bestLevelTimeFMText = AddDigits(record, "BestLevelTimeFMText", {60, 0, 100}, 26);
@@ -90,7 +90,7 @@ void AddClocks(Object& panel, UIManager& bar) {
       AddLabel(times, "TeleportText", {-20, -218, 320, 0, Align::kTopRight, Align::kRight},
                "until teleport ready", {.size = 24, .align = Align::kRight});
 
-  auto& bow = AddPicture(panel, "KizunaBowOverlay", {-262, -166, 96, 0, Align::kTopRight}, "Prop/bow");
+  auto& bow = AddPicture(panel, "KizunaBowOverlay", {-244, -164, 0, 76, Align::kTopRight}, "Prop/bow");
   bow.object().Add<PulsingText>();
   bar.kizunaBowOverlay = bow.object();
 }
@@ -102,11 +102,13 @@ void AddPraise(Object& panel, UIManager& bar) {
   best.object().Add<PulsingText>();
   bar.newPBIcon = best.object();
 
-  Object& cheer = AddNode(panel, "CheerGirl", {96, -292, 160, 160, Align::kTopLeft});
-  AddPicture(cheer, "Glow", {0, 0, 240}, "Ui/glow");
-  bar.cheerGirlImage = AddPicture(cheer, "CheerGirlImage", {0, 0, 160, 160}, {});
-  auto& words = AddPicture(cheer, "Bubble", {180, 0, 216, 80}, "Ui/bubble", {.stretch = true});
-  bar.cheerText = AddLabel(words, "CheerText", {0, 3, -30}, "", {.size = 28, .color = kInk});
+  // She takes the star's place: a new best needs no cheering up.
+  Object& cheer = AddNode(panel, "CheerGirl", {-244, -218, 96, 96, Align::kTopRight});
+  AddPicture(cheer, "Glow", {0, 0, 140}, "Ui/glow");
+  bar.cheerGirlImage = AddPicture(cheer, "CheerGirlImage", kFillParent, {});
+  auto& words = AddPicture(cheer, "Bubble", {-146, -16, 196, 58}, "Ui/bubble", {.stretch = true});
+  bar.cheerText = AddLabel(words, "CheerText", {0, 3, -24}, "", {.size = 26, .color = kInk});
+  PopsIn(cheer);
   bar.cheerGirl = cheer;
 }
 

@@ -75,10 +75,10 @@ void AddBagIcon(Object& panel, UIManager& bar) {
 
 // Small tags that hang from the lace.
 void AddTags(Object& panel, UIManager& bar) {
-  auto& charge = AddPanel(panel, "KizunaChargeIcon", {104, -120, 140, 54, Align::kTopLeft}, "Ui/pill");
+  auto& charge = AddPanel(panel, "KizunaChargeIcon", {150, -122, 140, 54, Align::kTopLeft}, "Ui/pill");
   AddLabel(charge, "Charge", {18, 2, 84}, "0%", {.size = 28});
   Hidden(AddPicture(charge, "FullMark", {-4, 14, 42, 42, Align::kRight}, "Ui/star"));
-  AddPicture(charge, "Bow", {4, 2, 78, 0, Align::kLeft}, "Prop/bow");
+  AddPicture(charge, "Bow", {8, 0, 0, 76, Align::kLeft}, "Prop/bow");
   bar.kizunaChargeIcon = charge.object();
 
   auto& items = AddPanel(panel, "OTDetectorR", {-226, -120, 140, 54, Align::kTopRight}, "Ui/pill");

@@ -142,7 +142,7 @@ TEST_F(LevelClearTest, AMarathonChainsItsLevelsInOneSceneAndStoresItsRecord) {
 TEST_F(LevelClearTest, AMarathonsClockWaitsThroughADeathAndNoRestartIsOfferedWithoutALife) {
   UseLevels("rockeye 0 -4");
   Play("set nLives 2");
-  StartMarathon(kMaraModeCh3, 10);
+  StartMarathon(kMaraModeCh2, 2);
   DieAndWaitForPanel();
   const int atDeath = Gc().currentMaraTime;
   EXPECT_THAT(ShownTexts(), Contains("Continue"));
@@ -153,9 +153,9 @@ TEST_F(LevelClearTest, AMarathonsClockWaitsThroughADeathAndNoRestartIsOfferedWit
   EXPECT_NEAR(Gc().currentMaraTime, atDeath, 20);
   DieAndWaitForPanel();
   EXPECT_EQ(Gc().currentMaraTime, 2 * atDeath);
-  EXPECT_THAT(Buttons(), ElementsAre("BattleDarkness", "Collection"));
+  EXPECT_THAT(Buttons(), ElementsAre("TalkToAiri", "BattleDarkness", "Collection"));
 
-  Open(11);
+  Open(3);
   Wait(1);
   EXPECT_THAT(Buttons(), ElementsAre("BattleDarkness", "Collection"));
 }

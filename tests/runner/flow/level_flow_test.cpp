@@ -31,6 +31,7 @@ TEST_P(WithControls, ALevelPlaysFromItsTitleThroughADeathToTheNextLevel) {
   const int gold = Gd().nGold;
   const int lives = Gd().nLives;
   Open(2);
+  Wait(1);
   EXPECT_THAT(ShownTexts(), IsSupersetOf({"Level", "2"}));
   EXPECT_TRUE(WaitForText(controls.tip));
   EXPECT_THAT(ShownTexts(), IsSupersetOf({std::to_string(gold + 50), std::to_string(lives + 1)}));

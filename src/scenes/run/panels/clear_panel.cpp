@@ -6,7 +6,8 @@
 namespace nivalune {
 namespace {
 
-constexpr float kLetterXs[] = {-226, -130, -40, 58, 160, 242};
+// Clear of the sides, where the runner stands when the camera has climbed with her.
+constexpr float kLetterXs[] = {-181, -104, -32, 46, 128, 194};
 constexpr float kPrizeY = -790;
 constexpr float kBigKeySpeed = 200;
 
@@ -20,9 +21,10 @@ Object& AddPrize(Object& panel, const char* name) {
 
 void AddLock(Object& panel, const std::string& colour, Ref<Object>& lock, Ref<Slide>& key) {
   lock = AddPrize(panel, (colour + "LockBig").c_str());
-  AddPicture(*lock, "Lock", {0, 6, 0, 214}, "Prop/bigLock" + colour);
-  Object& bigKey = Hidden(AddPicture(*lock, "Key", {82, -26, 190}, "Prop/bigKey" + colour)).object();
+  Object& bigKey = Hidden(AddPicture(*lock, "Key", {86, -34, 190}, "Prop/bigKey" + colour)).object();
   key = bigKey.Add<Slide>(bigKey.position, kBigKeySpeed);
+  AddPicture(*lock, "Shut", {0, 6}, "Run/lockShut" + colour);
+  Hidden(AddPicture(*lock, "Open", {0, 6}, "Run/lockOpen" + colour));
 }
 
 Text& AddLine(Object& panel, const char* name, float y, std::string text, LabelOptions options) {

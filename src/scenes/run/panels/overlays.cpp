@@ -21,7 +21,7 @@ void AddTip(Object& canvas, RunManager& run) {
 }
 
 void AddDate(Object& canvas, RunManager& run) {
-  auto& heading = Hidden(AddLabel(canvas, "TimeText", {0, -490, 640, 0, Align::kTop},
+  auto& heading = Hidden(AddLabel(canvas, "TimeText", {0, -496, 640, 0, Align::kTop},
                                   "- TIME ANOMALY -", {.size = 36, .color = kSunGold}));
   AddLabel(heading, "Date", {0, -58}, "", {.size = 60, .font = Font::kCode});
   heading.object().Add<TimeText>();
