@@ -20,7 +20,7 @@ def lettering(text, size, colour):
     face = fade((0, mix(colour.light, "#ffffff", .55)), (.42, colour.light), (.46, colour.base),
                 (1, mix(colour.base, colour.shade, .6)), span=(-size * .42, size * .38))
     return "".join((layer(.05, "#fff", .3), layer(0, "#fff", .3), layer(.05, INK, .2),
-                    layer(0, INK, .2), layer(.03, colour.shade, .05), layer(0, face, .035)))
+                    layer(0, INK, .2), layer(.018, colour.shade), layer(0, face)))
 
 
 def logo():
@@ -35,7 +35,7 @@ def empty_heart():
 
 def draw(sheet):
     sheet.add("Run/logo", 640, 140, logo(), origin="centre")
-    sheet.add("Run/ready", 620, 190, lettering("Ready?", 132, BLUE), origin="centre")
+    sheet.add("Run/ready", 620, 224, lettering("Ready?", 132, BLUE), origin="centre")
     sheet.add("Run/go", 500, 270, at(0, 0, lettering("GO!", 200, GOLD), r=-5), origin="centre")
     for index, (letter, colour, tilt) in enumerate(CLEAR_LETTERS):
         sheet.add(f"Run/clear{index}", 120, 132, at(0, 0, lettering(letter, 102, colour), r=tilt),
@@ -47,7 +47,7 @@ def draw(sheet):
                   at(0, 86, figure(costume, victory(.25)), s=.66), origin="centre")
     for name, colour in (("Red", RED), ("Yellow", GOLD)):
         for state, opened in (("Shut", False), ("Open", True)):
-            sheet.add(f"Run/lock{state}{name}", 260, 280,
+            sheet.add(f"Run/lock{state}{name}", 280, 280,
                       at(0, 22, padlock(colour, opened), s=2.7), origin="centre")
     light = radial((0, "#fff", .95), (.5, GOLD.light, .55), (1, GOLD.light, 0))
     sheet.add("Run/rays", 512, 512, rays(0, 0, 256, 14, light, 1), glow(0, 0, 170, "#fff", .8),
