@@ -1,4 +1,6 @@
 """Records one effect from its recipe: layers of sox synthesis and of ABC."""
+import re
+
 import numpy as np
 
 from audio.notation import SourceError, read_options, read_voice
@@ -49,8 +51,7 @@ def _render_layer(words):
         sound = play(instrument, notes, length * beat + RING_SECONDS).mean(axis=0, keepdims=True)
         fade_out(sound, 1)
     else:
-        sound = np.frombuffer(sox(["-r", RATE, "-c", 1, "-n", *RAW, "-c", 1, "-", *_finite(source)]),
-                              np.float32)
+        sound = _synthesise(source)
     if not sound.any():
         raise SourceError("the layer is silent")
     sound = sound.ravel() * gain(float(level)) / np.abs(sound).max()
@@ -58,11 +59,14 @@ def _render_layer(words):
     return sum(np.pad(sound, (offset, max(offsets) - offset)) for offset in offsets)
 
 
-def _finite(effects):
+def _synthesise(effects):
     # Without a length sox would go on until the memory is full.
     if len(effects) < 2 or effects[0] != "synth" or float(effects[1]) <= 0:
         raise SourceError("a layer starts with `synth SECONDS` or `abc`")
-    return effects
+    # Only a sine survives sox's smooth sweep downwards; its stepped one suits every wave.
+    chain = re.sub(r"((?:triangle|sawtooth|square)(?: amod)? [\d.]+)/", r"\1-", " ".join(effects))
+    data = sox(["-r", RATE, "-c", 1, "-n", *RAW, "-c", 1, "-", *chain.split()])
+    return np.frombuffer(data, np.float32)
 
 
 def _trimmed(sound, longest):

@@ -6,6 +6,7 @@ from pathlib import Path
 from typing import NamedTuple
 
 TICKS_PER_BEAT = 480
+DIRECTIVES = "%%MIDI chordattack 0\n%%MIDI beat 100 94 86 2\n%%propagate-accidentals octave\n"
 
 
 class SourceError(Exception):
@@ -46,7 +47,7 @@ def read_voice(fields, music):
     with tempfile.TemporaryDirectory() as folder:
         source, midi = Path(folder, "voice.abc"), Path(folder, "voice.mid")
         # One more note marks the end, since closing rests leave no trace in a MIDI file.
-        source.write_text(f"X:1\nT:voice\n{header}%%MIDI chordattack 0\n{music} C\n")
+        source.write_text(f"X:1\nT:voice\n{header}{DIRECTIVES}{music} C\n")
         run = subprocess.run(["abc2midi", source, "-o", midi], capture_output=True, text=True)
         complaints = re.findall(r"(?im)^.*(?:warning|error).*$", run.stdout + run.stderr)
         if complaints or run.returncode or not midi.is_file():
