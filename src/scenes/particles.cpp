@@ -13,7 +13,8 @@ namespace {
 constexpr Color kPetalPink = Color::Hex(0xFFB7D5);
 
 void BuildRocket(Object& rocket, int order) {
-  rocket.Add<SpriteRenderer>("Fireworks/rocket", order);
+  // Added to the sky, its pure colours glow instead of lying on it like paint.
+  rocket.Add<SpriteRenderer>("Fireworks/rocket", order).additive = true;
   // Light enough for the bursts to fill the upper half of the view.
   rocket.Add<Ballistic>().mass = 0.62f;
   rocket.Add<FadeOutSprite>(0.2f).SetEnabled(false);

@@ -26,6 +26,14 @@ constexpr int kBigForest = 90;
 constexpr float kWaitingDepth = -2;
 constexpr Color kUnseen = kWhite.WithAlpha(0);
 
+// She waits above the view to drop in, but a tall screen would show her feet.
+Routine WaitUnseen(Runner& runner, const LeadRunner& lead) {
+  const Vec2 start = runner.Position();
+  runner.sprite->SetEnabled(false);
+  co_await Until([&] { return lead.levelStarted || Distance(runner.Position(), start) > 0.1f; });
+  runner.sprite->SetEnabled(true);
+}
+
 void PlaceRunners(RunManager& run, LeadRunner& lead) {
   const LevelStart start = StartOf(run.level);
   lead.object().position = start.lead;
@@ -33,6 +41,7 @@ void PlaceRunners(RunManager& run, LeadRunner& lead) {
   if (Zorine2::instance) Zorine2::instance->object().position = start.partner;
   if (start.cameraY) run.mainCamera->position.y = *start.cameraY;
   if (ArrivesByScript(run.level)) lead.sprite->color = kUnseen;
+  for (Runner* runner : RunnersPresent()) run.StartRoutine(WaitUnseen(*runner, lead));
 }
 
 void PrepareFinalLevel() {
