@@ -56,6 +56,11 @@ Routine Say(Speaker speaker, const char* text, Timing timing) {
 
 void HideBubble() { SpeechBubble::instance->object().Hide(); }
 
+Routine SilenceWhileDead() {
+  if (LeadRunner::present->dead) HideBubble();
+  co_await WhileDead();
+}
+
 void FadeIn(Object& figure, float seconds) {
   StartFade<FadeInSprite, FadeOutSprite>(figure, seconds);
 }

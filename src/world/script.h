@@ -50,6 +50,8 @@ struct Timing {
 // Shows the bubble over the speaker and types the line, which stays until the next or HideBubble.
 Routine Say(Speaker speaker, const char* text, Timing timing);
 void HideBubble();
+// Ends the talk here if the lead runner is dead.
+Routine SilenceWhileDead();
 
 // An opening and its answer, to be drawn together with engine().random.Pick.
 struct Exchange {

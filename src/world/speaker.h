@@ -10,11 +10,11 @@ namespace nivalune {
 enum Speaker { kZadov, kHeroine, kIchika, kInfinity, kSpeakerCount };
 
 // Makes its object the one that a speaker's lines come from, once it is shown.
-class Voice : public Behaviour {
+class Talker : public Behaviour {
  public:
-  static inline std::array<Ref<Voice>, kSpeakerCount> of;
+  static inline std::array<Ref<Talker>, kSpeakerCount> of;
 
-  Voice(Speaker speaker, Vec2 crown) : crown(crown), speaker_(speaker) {}
+  Talker(Speaker speaker, Vec2 crown) : crown(crown), speaker_(speaker) {}
 
   // Where the bubble's tail points, in the object's own space.
   Vec2 crown;

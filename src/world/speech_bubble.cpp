@@ -59,8 +59,8 @@ void SpeechBubble::OnLateFrame() {
   bubbleText->visibleCharacters = 1 + int(bubbleText->CharacterCount() * age / typeTime);
   object().scale = Vec2{1, 1} * SmoothStep(kPopFrom, 1.f, float(age / kPopSeconds));
 
-  if (const Voice* voice = Voice::of[speaker_]) {
-    const Vec2 crown = voice->object().DrawnMatrix().Point(voice->crown);
+  if (const Talker* talker = Talker::of[speaker_]) {
+    const Vec2 crown = talker->object().DrawnMatrix().Point(talker->crown);
     const Vec2 onScreen = camera->DrawnViewMatrix().Point(crown);
     PointAt(ToScreen(*object().parent()).Inverse().Point(onScreen));
   }

@@ -9,11 +9,7 @@ namespace nivalune {
 namespace {
 
 constexpr std::span<const ObjectType> (*kFamilies[])() = {
-    PickupAndZoneTypes,
-    PlatformTypes,
-    EnemyTypes,
-    TerrainTypes,
-    DecorTypes,
+    PickupAndZoneTypes, PlatformTypes, EnemyTypes, DragonTypes, TerrainTypes, DecorTypes,
 };
 
 const ObjectType& TypeOf(const MapObject& entry) {

@@ -70,6 +70,7 @@ struct ObjectType {
 std::span<const ObjectType> PickupAndZoneTypes();
 std::span<const ObjectType> PlatformTypes();
 std::span<const ObjectType> EnemyTypes();
+std::span<const ObjectType> DragonTypes();
 std::span<const ObjectType> TerrainTypes();
 std::span<const ObjectType> DecorTypes();
 

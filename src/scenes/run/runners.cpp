@@ -31,7 +31,7 @@ Kind& AddRunner(Object& parent, const std::string& name, Heroine who, Vec2 at) {
                        ColliderOptions{.friction = 0, .meets = ~kRunnerLayers});
   Kind& runner = object.Add<Kind>();
   DressRunner(object, who);
-  object.Add<Voice>(who == Heroine::kIchika ? kIchika : kHeroine, kCrown);
+  object.Add<Talker>(who == Heroine::kIchika ? kIchika : kHeroine, kCrown);
 
   Object& angel = parent.AddChild(name + "Angel");
   angel.Hide();

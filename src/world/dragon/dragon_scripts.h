@@ -29,5 +29,7 @@ Routine ZadovFadesAway(RunDragon& zadov);
 Routine Greet(Exchange greeting);
 // She takes his warning, and he gets ready to leave her.
 Routine Acknowledge(RunDragon& zadov, const char* answer);
+// In slow motion, the runner appears on his back with the bow in her hands.
+Routine TeleportIn(Runner& runner, Object& bow);
 
 }  // namespace nivalune

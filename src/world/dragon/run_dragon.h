@@ -41,6 +41,12 @@ class RunDragon : public RadarFlight {
     lastLevel,
   };
 
+  // How far ahead his radar looks.
+  static constexpr float kSight = 3;
+  static constexpr float kKeenSight = 3.5f;
+  // A runner this close along the level counts as being with him.
+  static constexpr float kNear = 2;
+
   DragonMode dragonMode = DragonMode::chilling;
   Ref<Animator> anim;
 
@@ -48,8 +54,6 @@ class RunDragon : public RadarFlight {
   Ref<Object> figure;
   std::vector<Sprite> riseUp;
   Ref<Object> ferryBird;
-  Ref<Object> fakeKizunaBow76;
-  Ref<Object> leftHalfPanel, rightHalfPanel;
   Ref<Object> island;
 
   Vec2 Position() const { return rb->Position(); }
