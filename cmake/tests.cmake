@@ -37,3 +37,11 @@ add_test(NAME Programs.RefuseABadStartInOneLine
 
 add_test(NAME ArtBake COMMAND ${PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/art_bake_test.py)
 set_tests_properties(ArtBake PROPERTIES LABELS tools)
+
+# A level joins the tests by being there.
+file(GLOB level_files CONFIGURE_DEPENDS assets/levels/[0-9][0-9][0-9].tmx)
+foreach(file ${level_files})
+  get_filename_component(level ${file} NAME_WE)
+  add_test(NAME Level.${level} COMMAND solve --check ${level})
+  set_tests_properties(Level.${level} PROPERTIES TIMEOUT 900 LABELS levels)
+endforeach()

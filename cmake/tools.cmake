@@ -13,6 +13,8 @@ function(add_tool name)
 endfunction()
 
 add_tool(playtest scenes)
+add_tool(solve playtest_lib)
+target_include_directories(solve PRIVATE tests)
 add_tool(levelshot playtest_lib)
 target_include_directories(levelshot PRIVATE tests)
 

@@ -79,6 +79,8 @@ class Runner : public Behaviour {
   bool stopRequest = false;
 
   Vec2 Position() const { return object().WorldPosition(); }
+  // She has jumped into the side of something, and will drop straight down.
+  bool hitSideOfPlatform() const { return hitSideOfPlatform_; }
   // Turns her figure too; `moveSpeed` stays as it is.
   void Face(bool right);
   // Ends all motion at once, without blocking her.

@@ -1,0 +1,202 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "core/tables/ids.h"
+#include "engine/platform/failure.h"
+#include "playtest/playtest.h"
+#include "solve/check.h"
+#include "solve/item_routes.h"
+#include "solve/key_route.h"
+#include "solve/timing.h"
+#include "support/temp_folder.h"
+
+namespace nivalune {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: solve [--key|--items|--check] [--fresh] [--via X,Y]... [--order N,N,...|file] "
+    "[--effort N] [--seed N] [--file LEVEL.tmx] [--replays FOLDER] LEVEL";
+
+constexpr int64_t kKeyBudget = 600'000;
+
+struct Request {
+  LevelChoice level;
+  std::filesystem::path replays = ProgramFolder() + "/test-data/replays";
+  // With none of the three, it does them all.
+  bool key = false;
+  bool items = false;
+  bool check = false;
+  bool fresh = false;
+  std::vector<Vec2> via;
+  std::string order;
+  float effort = 1;
+  uint64_t seed = 1;
+};
+
+std::vector<double> Numbers(std::string list) {
+  std::ranges::replace(list, ',', ' ');
+  std::vector<double> numbers;
+  for (Arguments words(list); !words.AtEnd();) numbers.push_back(words.Number());
+  return numbers;
+}
+
+Request Parse(std::span<char*> words) {
+  Request request;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string word = words[i];
+    const auto value = [&] { return ++i < words.size() ? words[i] : throw FatalError(kUsage); };
+    if (word == "--key") {
+      request.key = true;
+    } else if (word == "--items") {
+      request.items = true;
+    } else if (word == "--check") {
+      request.check = true;
+    } else if (word == "--fresh") {
+      request.fresh = true;
+    } else if (word == "--via") {
+      const std::vector<double> place = Numbers(value());
+      if (place.size() != 2) throw FatalError(kUsage);
+      request.via.push_back({static_cast<float>(place[0]), static_cast<float>(place[1])});
+    } else if (word == "--order") {
+      request.order = value();
+    } else if (word == "--effort") {
+      request.effort = Arguments(value()).Number();
+    } else if (word == "--seed") {
+      request.seed = static_cast<int64_t>(Arguments(value()).Number());
+    } else if (word == "--file") {
+      request.level.file = value();
+    } else if (word == "--replays") {
+      request.replays = value();
+    } else if (word.starts_with('-') || request.level.number != 0) {
+      throw FatalError(kUsage);
+    } else {
+      request.level.number = static_cast<int>(Arguments(word).Number());
+    }
+  }
+  if (request.level.number < 1 || request.level.number > kFinalLevel) throw FatalError(kUsage);
+  if (!request.key && !request.items && !request.check)
+    request.key = request.items = request.check = true;
+  return request;
+}
+
+// The run of a replay that is there and still takes the key.
+std::optional<Trail> WorkingRun(Simulation& game, const std::filesystem::path& file) {
+  constexpr int kAfterLastPress = 5'000;
+  if (!std::filesystem::exists(file)) return std::nullopt;
+  const Plan plan = Replays::Read(file);
+  Trail trail = game.Record(plan, (plan.empty() ? 0 : plan.back().step) + kAfterLastPress);
+  if (trail.back().fate != Fate::kKey) return std::nullopt;
+  return trail;
+}
+
+bool SolveKey(Simulation& game, const Request& request, const Replays& replays) {
+  const int level = request.level.number;
+  const int tolerance = ToleranceOf(level);
+  KeyRoute route;
+  if (!request.fresh && request.via.empty() && WorkingRun(game, replays.Solution())) {
+    route = RetimeKeyRoute(game, Replays::Read(replays.Solution()), tolerance);
+  }
+  if (route.verdict != KeyRoute::Verdict::kFair) {
+    const auto budget = static_cast<int64_t>(kKeyBudget * request.effort);
+    route = FindKeyRoute(game, {tolerance, budget, request.seed, request.via});
+  }
+
+  if (route.verdict == KeyRoute::Verdict::kNoWay) {
+    const std::filesystem::path file = ScratchReplay(level, "attempt");
+    replays.Write(file, route.plan, route.steps, "Does not reach the key.");
+    fmt::print("level {}: NO WAY to the key: {}; see {}\n", level, route.report, file.string());
+    return false;
+  }
+  const bool fair = route.verdict == KeyRoute::Verdict::kFair;
+  replays.Write(replays.Solution(), route.plan, route.steps, "To the key.");
+  fmt::print(
+      "level {}: {} in {:.1f} s and {} presses; {}\n", level,
+      fair ? "the key" : fmt::format("UNFAIR (windows need {} steps), the key", 2 * tolerance + 1),
+      route.steps * kPhysicsStep, route.plan.size(), route.report);
+  return fair;
+}
+
+std::vector<int> ItemOrder(Simulation& game, const Request& request, const Replays& replays) {
+  std::vector<int> order;
+  if (!request.order.empty() && request.order != "file") {
+    for (const double item : Numbers(request.order)) {
+      if (item < 0 || item >= game.items().size())
+        throw FatalError(fmt::format("there is no item {}", item));
+      order.push_back(static_cast<int>(item));
+    }
+  } else if (const auto trail = WorkingRun(game, replays.Solution());
+             trail && request.order.empty()) {
+    order = ItemsAlong(game, *trail);
+  } else {
+    order.resize(game.items().size());
+    std::iota(order.begin(), order.end(), 0);
+  }
+  return order;
+}
+
+// Item replays that still work are kept, and new ones are sought only for what they miss.
+bool SolveItems(Simulation& game, const Request& request, const Replays& replays) {
+  std::vector<ItemRun> runs;
+  ItemSet gathered;
+  int files = 0;
+  while (std::filesystem::exists(replays.ItemRun(files + 1))) {
+    const std::filesystem::path file = replays.ItemRun(++files);
+    const std::optional<Trail> trail = request.fresh ? std::nullopt : WorkingRun(game, file);
+    if (!trail || (trail->back().items & ~gathered).none()) continue;
+    gathered |= trail->back().items;
+    runs.push_back({Replays::Read(file), trail->back()});
+  }
+  std::vector<int> order = ItemOrder(game, request, replays);
+  std::erase_if(order, [&](int item) { return gathered[item]; });
+  const ItemRoutes routes = FindItemRoutes(game, order, request.effort, request.seed);
+  runs.insert(runs.end(), routes.runs.begin(), routes.runs.end());
+
+  for (int run = 1; run <= files; ++run) std::filesystem::remove(replays.ItemRun(run));
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const Moment& end = runs[i].end;
+    gathered |= end.items;
+    replays.Write(replays.ItemRun(i + 1), runs[i].plan, end.step,
+                  fmt::format("Takes {} of the {} items.", end.items.count(), game.items().size()));
+  }
+  const int level = request.level.number;
+  fmt::print("level {}: {} of {} items in {} run(s)\n", level, gathered.count(),
+             game.items().size(), runs.size());
+  for (const std::string& failure : routes.failures) fmt::print("  {}\n", failure);
+  return routes.failures.empty();
+}
+
+bool Serve(Request request) {
+  const TempFolder dataFolder;
+  request.level.dataDir = dataFolder.Path();
+  const Replays replays(request.replays, request.level.number);
+  if (request.key || request.items) {
+    Simulation game(request.level);
+    if (request.key && !SolveKey(game, request, replays)) return false;
+    if (request.items && !SolveItems(game, request, replays)) return false;
+  }
+  if (!request.check) return true;
+  const std::vector<std::string> faults = CheckLevel(request.level, replays);
+  for (const std::string& fault : faults)
+    fmt::print("level {}: FAULT: {}\n", request.level.number, fault);
+  if (faults.empty()) fmt::print("level {}: keeps the rules\n", request.level.number);
+  return faults.empty();
+}
+
+}  // namespace
+}  // namespace nivalune
+
+int main(int argc, char** argv) {
+  bool succeeded = false;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  try {
+    succeeded = nivalune::Serve(nivalune::Parse({argv + 1, argv + argc}));
+  } catch (const std::exception& error) {
+    nivalune::Warn(error.what());
+  }
+  // A static that was made, wound back and made again would be destroyed twice.
+  _exit(succeeded ? 0 : 1);
+}

@@ -1,0 +1,381 @@
+// She is left to run until she dies or comes to a state seen before, and every few steps of such
+// a rollout leave a lead: a press that could have been made there. Leads are filed by patch of
+// ground. The patches found last and those nearest the goal are tried first, and each try makes a
+// patch less attractive, so the search backs away from a dead end little by little.
+#include "solve/search.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <queue>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+
+namespace nivalune {
+namespace {
+
+// How finely one pass looks: the steps between leads, and how far around her the world's phase
+// tells states apart.
+struct Grain {
+  int stride;
+  float radius;
+};
+constexpr Grain kPasses[] = {{5, 7}, {3, 25}};
+
+constexpr float kPatchWidth = 2;
+constexpr int kStepsBetweenCheckpoints = 30;
+constexpr float kPlaceReach = 0.8f;
+// A rollout that has gone this far past an item or a place is put aside.
+constexpr float kOvershoot = 7;
+
+// How many steps she waits: while nothing changes, while things move, and for a story script.
+constexpr int kIdlePatience = 200;
+constexpr int kPatience = 900;
+constexpr int kScriptPatience = 2500;
+
+// What makes a lead less promising, on top of a random 0 to 1.
+constexpr float kPerFruitlessPress = 0.5f;
+constexpr float kFromStandstill = 2;
+constexpr float kOddKey = 0.3f;
+constexpr float kBystander = 1.5f;
+constexpr float kBeforeDeath = -0.4f;
+constexpr float kPerItemOnArc = -0.6f;
+constexpr int kStepsBeforeDeath = 80;
+// Against one try of its patch.
+constexpr float kRankWeight = 3;
+
+// Whether a jump from here would pass through the point, were nothing in the way.
+bool OnArc(const Figure& figure, Vec2 point) {
+  constexpr float kJumpSpeed = 7;
+  if (std::fabs(figure.velocity.x) < 0.5f) return false;
+  const float time = (point.x - figure.at.x) / figure.velocity.x;
+  const float height = figure.Middle().y + (kJumpSpeed + kGravity * time / 2) * time;
+  return time > 0 && time < 1.8f && std::fabs(height - point.y) < 0.7f;
+}
+
+class Pass {
+ public:
+  Pass(Simulation& game, const Goal& goal, const SearchOptions& options, Grain grain)
+      : game_(game), goal_(goal), options_(options), grain_(grain), random_(options.seed) {}
+
+  SearchResult Run(const Plan& plan, int64_t lastStep) {
+    const Moment& now = game_.now();
+    Lead next{.from = game_.Save(),
+              .plan = std::make_shared<Plan>(UpTo(plan, now.step)),
+              .footing = {now.runners[0].at, now.runners[1].at}};
+    while (!Follow(next)) {
+      Patch* patch = BestPatch();
+      if (!patch || game_.stepsPlayed() > lastStep) return Failure(!patch);
+      ++patch->tries;
+      next = patch->leads.top();
+      patch->leads.pop();
+    }
+    return result_;
+  }
+
+ private:
+  struct Lead {
+    float rank = 0;
+    Simulation::Checkpoint from;
+    std::shared_ptr<const Plan> plan;
+    // Without a key, the rollout is only taken up again.
+    int step = 0;
+    std::optional<Key> key;
+    // Presses since the last new patch.
+    int fruitless = 0;
+    // Where each runner last stood.
+    std::array<Vec2, 2> footing;
+    size_t patch = 0;
+
+    bool operator<(const Lead& other) const { return rank > other.rank; }
+  };
+
+  struct Patch {
+    float remoteness;
+    int tries = 0;
+    std::priority_queue<Lead> leads;
+  };
+
+  // One rollout; true if it meets the goal.
+  bool Follow(Lead lead) {
+    if (lead.key) {
+      Plan plan = *lead.plan;
+      plan.push_back({lead.step + 1, *lead.key});
+      lead.plan = std::make_shared<Plan>(std::move(plan));
+      ++lead.fruitless;
+    }
+    game_.Restore(lead.from);
+    const Moment& now = game_.now();
+    while (now.step < lead.step && now.running()) game_.Advance(*lead.plan);
+
+    ++rollout_;
+    fresh_.clear();
+    passed_.clear();
+    lastToStand_.reset();
+    lastNewState_ = lastNewPatch_ = now.step;
+    nearest_ = INFINITY;
+    const size_t patchesBefore = patches_.size();
+    while (now.running() && !Met(now)) {
+      const int beat = now.step / grain_.stride;
+      game_.Advance(*lead.plan);
+      for (int i = 0; i < now.runnerCount; ++i) {
+        if (now.runners[i].grounded) lead.footing[i] = now.runners[i].at;
+      }
+      if (now.running() && now.step / grain_.stride != beat && !Visit(lead)) break;
+    }
+
+    const bool met = Met(now);
+    const bool foundGround = patches_.size() > patchesBefore;
+    if (met || foundGround) NoteAttempt(lead, met);
+    FileLeads(foundGround);
+    return met;
+  }
+
+  // How the rollout ended says which of its leads may help.
+  void FileLeads(bool foundGround) {
+    const Moment& now = game_.now();
+    const bool died = now.fate == Fate::kDead && !fresh_.empty();
+    std::optional<Key> bystander;
+    if (died && now.runnerCount == 2) {
+      bystander = lastToStand_.value_or(game_.WhoDied().runner) == 0 ? kPartnerKey : kIchikaKey;
+    }
+    for (Lead& lead : fresh_) {
+      const int before = now.step - lead.step;
+      if (bystander && lead.key == bystander) {
+        if (before < 2 * kStepsBeforeDeath) lead.rank += kBystander;
+      } else if (died && before < kStepsBeforeDeath) {
+        lead.rank += kBeforeDeath;
+        // A way on to new ground is worth saving, however many presses it has taken.
+        if (foundGround) {
+          lead.rank -= kPerFruitlessPress * lead.fruitless;
+          lead.patch = patches_.size() - 1;
+        }
+      }
+      patches_[lead.patch].leads.push(std::move(lead));
+    }
+  }
+
+  // Files the leads of the present moment; false when the rollout is not worth going on with.
+  bool Visit(Lead& lead) {
+    const Moment& now = game_.now();
+    const auto [visit, isNew] = visited_.try_emplace(StateOf(now), rollout_);
+    if (visit->second != rollout_) return false;
+
+    const auto [entry, newPatch] = patchIndex_.try_emplace(PatchOf(now, lead), patches_.size());
+    if (newPatch) {
+      patches_.push_back({Remoteness(now)});
+      lead.fruitless = 0;
+    }
+    lead.patch = entry->second;
+    if (passed_.insert(lead.patch).second) lastNewPatch_ = now.step;
+    if (isNew) {
+      lastNewState_ = now.step;
+      AddLeads(lead);
+    }
+
+    if (goal_.kind == Goal::Kind::kItems || goal_.kind == Goal::Kind::kPlace) {
+      nearest_ = std::min(nearest_, Remoteness(now));
+      if (Remoteness(now) > nearest_ + kOvershoot / kPatchWidth) {
+        AddLead(lead, std::nullopt, 0);
+        return false;
+      }
+    }
+    if (now.scriptRunning) return now.step - lastNewPatch_ < kScriptPatience;
+    const bool airborne = !now.lead().grounded;
+    return now.step - lastNewPatch_ < kPatience &&
+           (airborne || now.step - lastNewState_ < kIdlePatience);
+  }
+
+  void AddLeads(Lead& lead) {
+    const Moment& now = game_.now();
+    const auto [first, second] = now.runners;
+    const auto able = [&](const Figure& figure) { return figure.canJump && !Banned(figure); };
+    if (now.runnerCount == 1) {
+      if (able(first)) AddLead(lead, Key::kSpace, RankOf(first));
+      return;
+    }
+    lastToStand_ =
+        first.standing == second.standing ? std::nullopt : std::optional<int>(second.standing);
+    const bool together = Distance(first.at, second.at) < 0.8f;
+    if (able(first)) AddLead(lead, kIchikaKey, RankOf(first) + (together ? kOddKey : 0));
+    if (able(second)) AddLead(lead, kPartnerKey, RankOf(second) + (together ? kOddKey : 0));
+    if (able(first) && able(second)) {
+      AddLead(lead, Key::kSpace,
+              std::min(RankOf(first), RankOf(second)) + (together ? 0 : kOddKey));
+    }
+  }
+
+  void AddLead(Lead& lead, std::optional<Key> key, float rank) {
+    const int step = game_.now().step;
+    if (step - lead.from->moment.step > kStepsBetweenCheckpoints) lead.from = game_.Save();
+    Lead& added = fresh_.emplace_back(lead);
+    added.step = step;
+    added.key = key;
+    added.rank = rank + random_.Float(0, 1) + kPerFruitlessPress * lead.fruitless;
+  }
+
+  float RankOf(const Figure& figure) const {
+    // A jump from a standstill shifts all that follows in time, which narrows every later window.
+    if (figure.standing) return kFromStandstill;
+    const std::optional<size_t> sought = FirstMissing(game_.now());
+    if (!sought || !OnArc(figure, game_.items()[*sought])) return 0;
+    const ItemSet welcome = (goal_.items | goal_.bonus) & ~game_.now().items;
+    int count = 0;
+    for (size_t item = 0; item < game_.items().size(); ++item) {
+      count += welcome[item] && OnArc(figure, game_.items()[item]);
+    }
+    return kPerItemOnArc * count;
+  }
+
+  bool Banned(const Figure& figure) const {
+    const int step = game_.now().step + 1;
+    return std::ranges::any_of(options_.bans, [&](const Ban& ban) {
+      return ban.right == figure.right && ban.area.Contains(figure.at) && step >= ban.firstStep &&
+             step <= ban.lastStep;
+    });
+  }
+
+  bool Met(const Moment& now) const {
+    if (goal_.kind == Goal::Kind::kAnyEnd) return !now.running();
+    if (now.fate == Fate::kDead || (goal_.items & ~now.items).any()) return false;
+    if (goal_.kind == Goal::Kind::kPlace) return Distance(now.lead().at, goal_.place) < kPlaceReach;
+    return now.fate == Fate::kKey || (goal_.kind == Goal::Kind::kItems &&
+                                      std::ranges::all_of(now.figures(), &Figure::grounded));
+  }
+
+  // The nearest of the needed items that she lacks.
+  std::optional<size_t> FirstMissing(const Moment& now) const {
+    const ItemSet missing = goal_.items & ~now.items;
+    std::optional<size_t> nearest;
+    const auto distance = [&](size_t item) { return Distance(game_.items()[item], now.lead().at); };
+    for (size_t item = 0; missing.any() && item < game_.items().size(); ++item) {
+      if (missing[item] && (!nearest || distance(item) < distance(*nearest))) nearest = item;
+    }
+    return nearest;
+  }
+
+  // How far she is from the goal, in patches.
+  float Remoteness(const Moment& now) const {
+    constexpr float kPerMissingItem = 4;
+    const std::optional<size_t> item = FirstMissing(now);
+    const std::optional<Vec2> target = item                               ? game_.items()[*item]
+                                       : goal_.kind == Goal::Kind::kPlace ? goal_.place
+                                       : goal_.kind == Goal::Kind::kItems ? now.lead().at
+                                                                          : now.key;
+    const float distance = target ? Distance(*target, now.lead().at) : 0;
+    return distance / kPatchWidth + kPerMissingItem * (goal_.items & ~now.items).count();
+  }
+
+  uint64_t StateOf(const Moment& now) const {
+    Digest digest;
+    digest.Add(now.progress).Add(game_.Phase(grain_.radius)).Add((goal_.items & now.items).count());
+    for (const Figure& figure : now.figures()) {
+      // A run must not skip a bin, or it would miss the track of an earlier one.
+      const float speed = std::max(std::round(std::fabs(figure.velocity.x) / 2.2f), 1.f) * 2.2f;
+      digest.Add(figure.at.x, speed * grain_.stride * 0.02f).Add(figure.at.y, 0.25f);
+      digest.Add(figure.velocity, 1).Add(figure.right).Add(figure.canJump);
+      digest.Add(figure.shining).Add(figure.hitSide);
+    }
+    return digest.value();
+  }
+
+  uint64_t PatchOf(const Moment& now, const Lead& lead) const {
+    Digest digest;
+    digest.Add(now.progress).Add((goal_.items & now.items).count());
+    digest.Add(lead.footing[0].x, kPatchWidth);
+    for (int i = 0; i < now.runnerCount; ++i)
+      digest.Add(lead.footing[i].y, 1).Add(now.runners[i].right);
+    return digest.value();
+  }
+
+  Patch* BestPatch() {
+    const bool aimed = goal_.kind == Goal::Kind::kItems || goal_.kind == Goal::Kind::kPlace;
+    const bool byAge = !(aimed || game_.now().key) || rollout_ % (aimed ? 4 : 2) == 0;
+    Patch* best = nullptr;
+    float least = INFINITY;
+    for (size_t i = 0; i < patches_.size(); ++i) {
+      Patch& patch = patches_[i];
+      if (patch.leads.empty()) continue;
+      const float score = (byAge ? patches_.size() - i : patch.remoteness) + patch.tries / 2.f +
+                          patch.leads.top().rank * kRankWeight;
+      if (score >= least) continue;
+      least = score;
+      best = &patch;
+    }
+    return best;
+  }
+
+  // Of the rollouts that found new ground, keeps the one that went farthest.
+  void NoteAttempt(const Lead& lead, bool met) {
+    const Moment& now = game_.now();
+    for (const Lead& found : fresh_) {
+      reached_ = reached_.value_or(Rect{found.footing[0], found.footing[0]})
+                     .Joined({found.footing[0], found.footing[0]});
+    }
+    const float remoteness = patches_.empty() ? 0 : patches_.back().remoteness;
+    if (!met && remoteness > leastRemoteness_) return;
+    leastRemoteness_ = remoteness;
+    result_ = {.found = met, .plan = *lead.plan, .end = now};
+    if (met) return;
+    result_.report = fmt::format("her best attempt last stands at {} and {}",
+                                 Describe(lead.footing[0]), game_.DescribeNow());
+  }
+
+  SearchResult Failure(bool exhausted) {
+    const Rect reached = reached_.value_or(Rect{});
+    result_.exhausted = exhausted;
+    result_.report =
+        fmt::format("{} after {} jumps; she has stood between {} and {}; {}",
+                    exhausted ? "nothing is left to try" : "the effort is spent", rollout_ - 1,
+                    Describe(reached.min), Describe(reached.max), result_.report);
+    return result_;
+  }
+
+  Simulation& game_;
+  const Goal& goal_;
+  const SearchOptions& options_;
+  const Grain grain_;
+  Random random_;
+
+  // The rollout that first came to each state.
+  std::unordered_map<uint64_t, int> visited_;
+  std::unordered_map<uint64_t, size_t> patchIndex_;
+  // In the order of their finding.
+  std::vector<Patch> patches_;
+  SearchResult result_;
+  std::optional<Rect> reached_;
+  float leastRemoteness_ = INFINITY;
+
+  // The rollout under way.
+  int rollout_ = 0;
+  std::vector<Lead> fresh_;
+  std::unordered_set<size_t> passed_;
+  int lastNewState_ = 0;
+  int lastNewPatch_ = 0;
+  float nearest_ = 0;
+  // The one who is held up while the other runs on.
+  std::optional<int> lastToStand_;
+};
+
+}  // namespace
+
+SearchResult Search(Simulation& game, const Plan& plan, const Goal& goal,
+                    const SearchOptions& options) {
+  const Simulation::Checkpoint root = game.Save();
+  const int64_t lastStep = game.stepsPlayed() + options.budget;
+  SearchResult result;
+  for (const Grain& grain : kPasses) {
+    game.Restore(root);
+    const bool exhaustedBefore = result.exhausted;
+    SearchResult finer = Pass(game, goal, options, grain).Run(plan, lastStep);
+    // A finer pass that is cut short has less to tell than the one before.
+    if (finer.found || finer.exhausted || !exhaustedBefore) result = std::move(finer);
+    if (result.found || game.stepsPlayed() > lastStep) break;
+  }
+  return result;
+}
+
+}  // namespace nivalune

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/rect.h"
+#include "solve/simulation.h"
+
+namespace nivalune {
+
+struct Goal {
+  enum class Kind {
+    kKey,
+    // To have the items, and firm ground under every runner.
+    kItems,
+    // To pass `place`.
+    kPlace,
+    // The key or a death.
+    kAnyEnd,
+  };
+
+  Kind kind = Kind::kKey;
+  // Needed as well, whatever the kind.
+  ItemSet items;
+  // Welcome on the way.
+  ItemSet bonus;
+  Vec2 place;
+};
+
+// Presses that are not to be tried, because they have proved unfair.
+struct Ban {
+  Rect area;
+  bool right = true;
+  int firstStep = 0;
+  int lastStep = INT32_MAX;
+};
+
+struct SearchOptions {
+  // Physics steps that may be spent.
+  int64_t budget = 0;
+  // Another one tries things in another order.
+  uint64_t seed = 1;
+  std::vector<Ban> bans;
+};
+
+struct SearchResult {
+  bool found = false;
+  // Nothing was left to try.
+  bool exhausted = false;
+  // The way found and where it ends, or else the most promising attempt.
+  Plan plan;
+  Moment end;
+  // For a failure: how far she got, and what stopped her.
+  std::string report;
+};
+
+// Looks for presses that lead from the simulation's present moment to the goal. `plan` is how she
+// got there; its later presses are dropped.
+SearchResult Search(Simulation& game, const Plan& plan, const Goal& goal,
+                    const SearchOptions& options);
+
+}  // namespace nivalune

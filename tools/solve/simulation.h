@@ -1,0 +1,94 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "solve/moment.h"
+#include "solve/plan.h"
+#include "solve/rewind.h"
+
+namespace nivalune {
+
+class Object;
+class Playtest;
+
+struct LevelChoice {
+  int number = 0;
+  // In place of the game's own file, when not empty.
+  std::string file;
+  std::string dataDir;
+};
+
+// The real game in one level, played by plans and wound back at will. One at a time.
+class Simulation {
+ public:
+  struct State {
+    Rewinder::Snapshot memory;
+    Moment moment;
+  };
+  using Checkpoint = std::shared_ptr<const State>;
+
+  struct Casualty {
+    int runner;
+    std::string how;
+  };
+
+  enum class Entry { kTitle, kMarathon };
+
+  // Stops at the go sign, or where the marathon hands over.
+  explicit Simulation(const LevelChoice& level, Entry entry = Entry::kTitle);
+  ~Simulation();
+
+  const Moment& now() const { return now_; }
+  const std::vector<Vec2>& items() const { return items_; }
+  // All steps played so far: the measure of effort.
+  int64_t stepsPlayed() const { return stepsPlayed_; }
+
+  // Plays on to the end of the next frame that has a physics step; in fast time it has two.
+  const Moment& Advance(const Plan& plan);
+  Checkpoint Save() const;
+  void Restore(const Checkpoint& checkpoint);
+  // Back to the start, with other random draws from there on.
+  void Restart(uint64_t seed);
+  // To that step of the plan, from the nearest point that has been played before.
+  void Seek(const Plan& plan, int step);
+  // The whole run from the start, up to its end or to `lastStep`.
+  Trail Record(const Plan& plan, int lastStep);
+
+  // A digest of where the things within `radius` of the lead runner are, and where they head.
+  uint64_t Phase(float radius) const;
+  // After a death: which of the runners brought it about, and how.
+  Casualty WhoDied() const;
+  // "falls at (3.0, -5.7)", "is killed by Walker at ..." and the like, for the present moment.
+  std::string DescribeNow() const;
+
+ private:
+  struct Mark {
+    Plan plan;
+    Checkpoint checkpoint;
+  };
+
+  void ChainFromLevelBefore(int level);
+  void RunToGoSign();
+  void Observe();
+
+  Playtest* playtest_ = nullptr;
+  const Object* key_ = nullptr;
+  const Plan* plan_ = nullptr;
+  std::optional<Rewinder> rewinder_;
+  Checkpoint start_;
+  std::deque<Mark> marks_;
+  std::vector<Vec2> items_;
+  Moment now_;
+  int64_t stepsPlayed_ = 0;
+};
+
+// Runs a script on a new game, exactly as playtest does, and returns the items taken in its last
+// level. Throws when the script fails.
+ItemSet PlayScript(const LevelChoice& level, const std::string& script, uint64_t seed);
+
+// The level from which a marathon runs on into this one, or 0.
+int MarathonLevelBefore(int level);
+
+}  // namespace nivalune
