@@ -114,6 +114,7 @@ class OptionsLink {
  public:
   static inline Link<OptionsLink> current;
 
+  virtual void OpenOptionsPanel() = 0;
   virtual void OptionsPanelClosed() = 0;
 
  protected:

@@ -14,7 +14,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
+#include "hub/bag/item_controller.h"
 
 namespace nivalune {
 namespace {
@@ -64,24 +64,14 @@ void UIManager::PulseGold() { Restart(Gc().currentGoldPulseCo, *goldIconPulse); 
 
 void UIManager::PulseLives() { Restart(Gc().currentHeartPulseCo, *livesIconPulse); }
 
-void UIManager::UpdateBagItems() {
-  if (!accessoriesContainer) return;
-  for (const int itemID : {kItemCatEars, kItemLuckyRibbon, kItemChoker}) {
-    const Object& slot = accessoriesContainer->Child(fmt::format("Item{}", itemID));
-    const int count = Gd().nItems[itemID];
-    slot.Child("QuantityCanvas/ItemTotal").Need<Text>().text = FormatN0(count);
-    Toggle& toggle = slot.Child("Toggle").Need<Toggle>();
-    toggle.interactable = count > 0;
-    if (count <= 0) toggle.SetOn(false);
-  }
-}
+void UIManager::UpdateBagItems() { ItemController::instance->Refresh(); }
 
 void UIManager::ShowKizunaChargeIcon() {
   const int found = TotalGirlsFound(Gd());
   kizunaChargeIcon->Show();
   // The bow is charged by pairs.
   kizunaChargeIcon->children()[0]->Need<Text>().text = fmt::format("{}%", found - found % 2);
-  if (found >= kAllGirls) kizunaChargeIcon->children()[1]->Show();
+  kizunaChargeIcon->children()[1]->SetActive(found >= kAllGirls);
 }
 
 void UIManager::ShowItemCounter(int got, int total) {

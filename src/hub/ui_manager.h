@@ -15,8 +15,6 @@ class UIManager : public Behaviour, public TopBar {
 
   Ref<Text> goldText, livesText;
   Ref<Pulser> goldIconPulse, livesIconPulse;
-  // The bag's page that holds "Item8" to "Item10".
-  Ref<Object> accessoriesContainer;
   Ref<Text> bestLevelTimeFMText, cheerText;
   Ref<Image> cheerGirlImage;
   // The item counters of a run and of a chat.

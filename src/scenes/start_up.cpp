@@ -6,6 +6,7 @@
 #include "core/navigation/back_button_press.h"
 #include "engine/engine.h"
 #include "engine/platform/services.h"
+#include "scenes/hub/hub_scene.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/top_bar/top_bar.h"
 
@@ -17,6 +18,8 @@ constexpr std::string_view kFirstScene = "MainMenu";
 // The catalogue: one line a scene, as in `stage.AddScene("Shop", BuildShop);`.
 void AddScenes(Stage& stage) {
   stage.AddScene("Run", BuildRunScene);
+  stage.AddScene("Girls", BuildHubScene);
+  stage.AddScene("Shop", BuildShopScene);
 }
 
 void BuildController(Object& controller) {
@@ -31,6 +34,8 @@ void AddLastingObjects(Object& lasting) {
   lasting.AddChild("SoundManager").Add<SoundManager>();
   lasting.AddChild("MusicManager").Add<MusicManager>();
   lasting.Spawn("TopUI", BuildTopBar);
+  lasting.Spawn("SecretPanel", BuildSecretPanel);
+  lasting.Spawn("MoePanel", BuildMoeCutin);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ Affine DrawnLocalMatrix(const Object& object) {
   return local;
 }
 
+bool IsOutOfSight(const Widget& widget, const WidgetState& state) {
+  return widget.cullMargin &&
+         !state.toScreen.Bounds(widget.LocalRect().Grown(*widget.cullMargin)).Overlaps(state.clip);
+}
+
 Affine WorldToScreen(const Object& object) {
   const Camera* camera = Camera::LastSeeing(object.layer);
   return camera ? camera->DrawnViewMatrix() * object.DrawnMatrix() : object.DrawnMatrix();
@@ -115,10 +120,13 @@ WidgetState Canvas::Inherit(const Object& object, const Object& top, const Affin
   return state;
 }
 
-void Canvas::Walk(const Visit& visit) const { WalkFrom(object(), StateOf(object()), visit); }
+void Canvas::Walk(const Visit& visit) const { WalkFrom(object(), StateOf(object()), visit, false); }
 
-void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visit) const {
-  if (const Widget* widget = Widget::On(object)) visit(*widget, state);
+void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visit, bool cull) const {
+  if (const Widget* widget = Widget::On(object)) {
+    if (cull && IsOutOfSight(*widget, state)) return;
+    visit(*widget, state);
+  }
   HandDown(object, state);
   for (const Object* child : object.children()) {
     const Widget* widget = Widget::On(*child);
@@ -126,12 +134,12 @@ void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visi
     WidgetState own = state;
     own.toScreen = state.toScreen * DrawnLocalMatrix(*child);
     ApplyParts(*child, &WidgetPart::Affect, own);
-    WalkFrom(*child, own, visit);
+    WalkFrom(*child, own, visit, cull);
   }
 }
 
 void Canvas::Draw(Painter& painter, const Affine&) {
-  Walk([&painter](const Widget& widget, const WidgetState& state) {
+  const Visit draw = [&painter](const Widget& widget, const WidgetState& state) {
     if (widget.parts().empty() || state.tint.a <= 0) return;
     const Rect rect = widget.LocalRect();
     painter.SetTransform({});
@@ -141,7 +149,8 @@ void Canvas::Draw(Painter& painter, const Affine&) {
       if (part->enabled()) part->Draw(painter, rect, state);
     }
     painter.PopClip();
-  });
+  };
+  WalkFrom(object(), StateOf(object()), draw, true);
 }
 
 std::vector<Canvas*> Canvas::All() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/sprite.h"
@@ -29,6 +30,10 @@ class Widget : public Behaviour, public Anchor {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
+
+  // Promises that its children stay this near its rectangle, so that a long list can skip drawing
+  // the whole branch while it is scrolled out of sight.
+  std::optional<float> cullMargin;
 
   void SetAnchor(Vec2 point) { anchorMin = anchorMax = point; }
   // Covers the parent, less a margin all round.

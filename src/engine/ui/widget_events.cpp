@@ -30,6 +30,11 @@ bool WidgetEvents::TookTouch(int64_t finger) const {
   return std::ranges::count(presses_, finger, &Press::pointer) > 0;
 }
 
+bool WidgetEvents::StoppedGlide(int64_t finger) const {
+  const auto press = std::ranges::find(presses_, finger, &Press::pointer);
+  return press != presses_.end() && press->stoppedGlide;
+}
+
 void WidgetEvents::BeginFrame() {
   const Input& input = engine().input;
   std::erase_if(presses_, [](const Press& press) { return press.ended; });
@@ -49,15 +54,14 @@ void WidgetEvents::Begin(int64_t pointer, Vec2 position) {
   if (!hit.object) return;
 
   Press press{.pointer = pointer, .position = position};
-  bool stoppedGlide = false;
   if (hit.view && std::ranges::none_of(presses_, [&](auto& p) { return p.view == hit.view; })) {
     press.view = hit.view;
     press.pixelsPerUnit = ToScreen(hit.view->object()).yAxis.Length();
     press.onHandle = hit.object == hit.view->handle;
-    stoppedGlide = hit.view->Gliding();
+    press.stoppedGlide = hit.view->Gliding();
     hit.view->speed_ = 0;
   }
-  if (hit.pressable && !hit.pressable->held() && !stoppedGlide) press.held = hit.pressable;
+  if (hit.pressable && !hit.pressable->held() && !press.stoppedGlide) press.held = hit.pressable;
   presses_.push_back(press);
   if (press.held) {
     selected_ = press.held->object();

@@ -18,6 +18,8 @@ class WidgetEvents : public System {
   // which it began to the one in which it ended. Such a press is no tap on the world.
   bool TookPress() const { return !presses_.empty(); }
   bool TookTouch(int64_t finger) const;
+  // That finger came down on a list that was still gliding, which is no tap on what passed by.
+  bool StoppedGlide(int64_t finger) const;
   // The button, toggle or drop-down pressed last; none after a press anywhere else.
   Object* selected() const { return selected_; }
 
@@ -32,6 +34,7 @@ class WidgetEvents : public System {
     Ref<ScrollView> view;
     float pixelsPerUnit = 1;  // of the view
     bool onHandle = false;
+    bool stoppedGlide = false;
     bool dragging = false;
     bool ended = false;
   };

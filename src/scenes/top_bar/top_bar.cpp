@@ -51,6 +51,10 @@ void AddCounters(Object& panel, UIManager& bar) {
   bar.livesIconPulse = lives.pulse;
 }
 
+void OpenOptions() {
+  if (OptionsLink::current) OptionsLink::current->OpenOptionsPanel();
+}
+
 // Buttons that share a place never show in the same scene.
 void AddButtons(Object& panel, UIManager& bar) {
   const auto add = [&](const char* name, int slot, Picture icon, Hue hue, Action onClick) {
@@ -58,7 +62,7 @@ void AddButtons(Object& panel, UIManager& bar) {
                 .object();
   };
   bar.backButton = add("BackButton", 0, "Ui/back", Hue::kBlue, BackButtonPress::BackButtonPressed);
-  bar.optionsButton = add("OptionsButton", 0, "Ui/gear", Hue::kBlue, nullptr);
+  bar.optionsButton = add("OptionsButton", 0, "Ui/gear", Hue::kBlue, OpenOptions);
   bar.shopButton = add("ShopButton", 2, "Ui/shop", Hue::kOrange, ChangeScene::MenuShopButtonPressed);
   bar.replayButton =
       add("ReplayButton", 2, "Ui/play", Hue::kPink, ChangeScene::MenuReplayLevelButtonPressed);
@@ -106,6 +110,7 @@ void BuildTopBar(Object& topUI) {
   AddCounters(panel, bar);
   AddButtons(panel, bar);
   AddBagIcon(panel, bar);
+  AddBag(topUI, panel, bar);
   AddTags(panel, bar);
   AddRunHud(panel, bar);
   AddFlyIns(topUI, panel, bar);

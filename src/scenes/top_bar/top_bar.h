@@ -4,6 +4,7 @@
 
 namespace nivalune {
 
+class TopBar;
 class UIManager;
 
 // Canvases of a lower order lie under the top bar.
@@ -16,6 +17,9 @@ void BuildTopBar(Object& topUI);
 
 // The marathon's and the final level's displays, and the run's item counter.
 void AddRunHud(Object& panel, UIManager& bar);
+
+// The bag and its help, opened by the bar's bag buttons.
+void AddBag(Object& topUI, Object& panel, TopBar& bar);
 
 // One of the three places for buttons, counted from the right.
 constexpr Place TopBarSlot(int slot) { return {-57 - 88 * slot, -47, 84, 84, Align::kTopRight}; }
