@@ -33,7 +33,8 @@ void AddGoldPools(Object& rewards) {
   Object& labels = AddPool(rewards, "GoldLabelPool");
   labels.Add<GoldLabelPool>();
   for (int i = 0; i < GoldLabelPool::kSize; ++i) {
-    Object& label = AddLabel(labels, "GoldLabel" + std::to_string(i), {}, "", {.size = 52}).object();
+    Object& label =
+        AddLabel(labels, "GoldLabel" + std::to_string(i), {}, "", {.size = 52}).object();
     label.scale = Vec2{1, 1} / kPixelsPerUnit;
     Hidden(label).Add<Ballistic>();
   }
@@ -47,7 +48,8 @@ void AddGrid(Object& canvas, CollectionController& hub) {
   hub.imageScrollRect = view;
   hub.collectionContainer = container;
 
-  hub.collectionHeading = AddRibbon(container, "Heading", kHeadingPlace, "Rescued Friends").object();
+  hub.collectionHeading =
+      AddRibbon(container, "Heading", kHeadingPlace, "Rescued Friends").object();
   hub.collectionHeading2 = AddRibbon(container, "Heading2", kHeadingPlace, "Our Whanau").object();
   auto& count =
       AddPicture(container, "Found", {0, -134, 132, 40, Align::kTop}, "Ui/pill", {.stretch = true});
@@ -62,12 +64,17 @@ void AddGrid(Object& canvas, CollectionController& hub) {
 }
 
 void AddFinalButton(Object& canvas, CollectionController& hub) {
-  hub.finalButton = AddButton(canvas, "FinalButton", {0, 56, 220, 84, Align::kBottom},
-                              {.text = "Final",
-                               .icon = "Ui/star",
-                               .hue = Hue::kViolet,
-                               .onClick = ChangeScene::FinalButtonPressed})
-                        .object();
+  auto& band = AddFill(canvas, "FinalBand", {0, 0, kFull, 96, Align::kBottom, Align::kBottom},
+                       RampOf(Hue::kViolet).shade);
+  band.blocksPresses = true;
+  AddFill(band, "Rim", {0, 0, kFull, 9, Align::kTop}, kInk);
+  AddFill(band, "Trim", {0, 0, kFull, 5, Align::kTop}, kSunGold);
+  AddButton(band, "FinalButton", {0, -3, 240, 80},
+            {.text = "Final",
+             .icon = "Ui/star",
+             .hue = Hue::kPink,
+             .onClick = ChangeScene::FinalButtonPressed});
+  hub.finalButton = band.object();
 
   auto& hint = AddPicture(canvas, "KizunaTipText", {0, 156, 420, 104, Align::kBottom},
                           "Ui/panelDark", {.stretch = true});

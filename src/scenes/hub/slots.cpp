@@ -130,17 +130,21 @@ void BuildGirl(Object& slot, int girlID) {
   PlaceSlot(slot, girlID);
   auto& girl = slot.Add<GirlManager>();
   girl.girlID = girlID;
-  auto& glow = AddPicture(slot, "KizunaGlow", {0, 0, 242, 292}, "Hub/card",
-                          {.stretch = true, .flat = true});
+  auto& glow =
+      AddPicture(slot, "KizunaGlow", {0, 0, 242, 292}, "Hub/card", {.stretch = true, .flat = true});
   girl.kizunaGlow = Hidden(glow).object();
-  girl.kizunaGlow->Add<BlinkingSprite>(kSunGold, kWhite.WithAlpha(0.3f), 0.4f);
-  girl.card = AddPicture(slot, "Card", {}, GirlData::HasGoldDoor(girlID) ? "Hub/cardGold" : "Hub/card");
+  girl.kizunaGlow->Add<BlinkingSprite>(kWhite, kSunGold, 0.3f);
+  girl.card =
+      AddPicture(slot, "Card", {}, GirlData::HasGoldDoor(girlID) ? "Hub/cardGold" : "Hub/card");
   girl.card->object().Add<ChangeSpriteColor>(kWhite, kWhite, kFlashTime);
   girl.portrait = AddPortrait(slot, "Portrait", {0, kPortraitY, 176});
   girl.portrait->profilePic->object().Add<FadeInSprite>().SetEnabled(false);
 
   Object& canvas = AddNode(slot, "Canvas");
-  girl.portrait->nameText = AddLabel(canvas, "NameText", {0, -77, 124}, "", {.size = 25});
+  // The roles' colours are all light.
+  AddPlate(canvas, "NamePlate", {0, -70, 150, 36}, "Ui/pill");
+  girl.portrait->nameText =
+      AddLabel(canvas, "NameText", {0, -69, 112}, "", {.size = 24, .outline = kClear});
   girl.portrait->nameText->object().Add<TypeWriterText>().SetEnabled(false);
   girl.adventureBar = AddGirlBar(canvas, girlID);
   girl.numText = AddNumber(canvas, girlID);

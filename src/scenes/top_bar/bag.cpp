@@ -25,7 +25,8 @@ ItemController::Slot AddSlot(Object& page, ItemController& bag, ToggleGroup& gro
   const float x = -264 + itemID % kItemsPerPage * kItemPitch;
   auto& well = AddPicture(page, "Item" + std::to_string(itemID), {x, kSlotY, 128, 132}, "Ui/well",
                           {.stretch = true});
-  auto& selected = Hidden(AddPicture(well, "SelectedPanel", {0, 0, 136, 142}, "Ui/buttonGold", {.stretch = true}));
+  auto& selected = Hidden(
+      AddPicture(well, "SelectedPanel", {0, 0, 136, 142}, "Ui/buttonGold", {.stretch = true}));
 
   auto& toggle = AddNode(well, "Toggle").Add<Toggle>();
   toggle.mark = selected.object();
@@ -45,7 +46,8 @@ ItemController::Slot AddSlot(Object& page, ItemController& bag, ToggleGroup& gro
 void AddPage(Object& panel, ItemController& bag, int number) {
   Object& container = AddNode(panel, kPageNames[number]);
   const auto heading = [&](const char* name, const char* words, Color color) -> Text& {
-    return AddLabel(container, name, {0, 68, -80}, words, {.size = 30, .color = color, .outline = kClear});
+    return AddLabel(container, name, {0, 68, -80}, words,
+                    {.size = 30, .color = color, .outline = kClear});
   };
   ItemController::Page& page = bag.pages[number];
   page.container = container;
@@ -66,7 +68,8 @@ void AddPage(Object& panel, ItemController& bag, int number) {
 }
 
 Object& AddBand(Object& panel, const char* name, float top, float bottom, Picture picture) {
-  return Hidden(AddPanel(panel, name, {0, -top, 720, bottom - top + kShadow, Align::kTop, Align::kTop}, picture))
+  return Hidden(AddPanel(panel, name,
+                         {0, -top, 720, bottom - top + kShadow, Align::kTop, Align::kTop}, picture))
       .object();
 }
 
@@ -77,11 +80,14 @@ void AddBag(Object& topUI, Object& panel, TopBar& bar) {
   auto& press = Gc().levelManager->Add<BagButtonPress>();
   const Action toggleBag = Bind(press, &BagButtonPress::BagButtonPressed, true);
   const Action toggleHelp = Bind(press, &BagButtonPress::HelpButtonPressed);
-  bar.bagButtonOpen->Need<Button>().onClick = bar.bagButtonClose->Need<Button>().onClick = toggleBag;
+  bar.bagButtonOpen->Need<Button>().onClick = bar.bagButtonClose->Need<Button>().onClick =
+      toggleBag;
 
   Object& help = AddBand(panel, "HelpPanel", kBelowBag - 4, kBelowHelp, "Ui/panelDark");
-  bag.helpHeading = AddLabel(help, "HelpHeading", {0, -42, -200, 0, Align::kTop}, "", {.size = 30, .color = kSunGold});
-  bag.helpDes = AddBody(help, "HelpDes", Inset(40, 72, 36, 28), "", {.size = 26, .color = kWhite, .align = Align::kLeft});
+  bag.helpHeading = AddLabel(help, "HelpHeading", {0, -42, -200, 0, Align::kTop}, "",
+                             {.size = 30, .color = kSunGold});
+  bag.helpDes = AddBody(help, "HelpDes", Inset(40, 72, 36, 28), "",
+                        {.size = 26, .color = kWhite, .align = Align::kLeft});
   AddButton(help, "HelpCloseButton", {-52, -46, 56, 56, Align::kTopRight},
             {.icon = "Ui/close", .hue = Hue::kRed, .onClick = toggleHelp, .round = true});
   press.helpPanel = help;
@@ -90,8 +96,9 @@ void AddBag(Object& topUI, Object& panel, TopBar& bar) {
   for (int page = 0; page < kBagPages; ++page) AddPage(*press.bagPanel, bag, page);
 
   press.helpButton =
-      Hidden(AddButton(topUI, "HelpButton", {-58, 58, 0, 0, Align::kBottomRight},
-                       {.icon = "Ui/question", .hue = Hue::kTeal, .onClick = toggleHelp, .round = true}))
+      Hidden(AddButton(
+                 topUI, "HelpButton", {-58, 48, 80, 80, Align::kBottomRight},
+                 {.icon = "Ui/question", .hue = Hue::kTeal, .onClick = toggleHelp, .round = true}))
           .object();
 }
 
