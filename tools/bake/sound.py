@@ -100,7 +100,7 @@ def main():
     options = parser.parse_args()
 
     jobs = [*music_jobs(options.sources / "music"), *effect_jobs(options.sources / "sounds")]
-    # check_names(jobs, options.sources, options.clips)
+    check_names(jobs, options.sources, options.clips)
     cache = Cache(options.out, "sound")
     stale = [job for job in jobs if not cache.find(job.key)]
     faults = [fault for fault in run_parallel(record, [(cache, job) for job in stale]) if fault]
