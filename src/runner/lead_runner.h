@@ -32,6 +32,8 @@ class LeadRunner : public Runner, public RunnerLink {
   // The level's script, and its latest time distortion, which her death stops.
   RoutineHandle modeCo;
   RoutineHandle timeCo;
+  // The row of scales that the last random strike took; 0 before the first.
+  int distortRand = 0;
 
   // Empties the tallies, and takes that level's speed, fall threshold and abilities.
   virtual void BeginLevel(int number);

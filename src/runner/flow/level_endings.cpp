@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "runner/flow/run_manager.h"
 #include "runner/ichika.h"
+#include "world/villain/run_infinity.h"
 
 namespace nivalune {
 namespace {
@@ -86,7 +87,7 @@ Routine Unmasking(LeadRunner&) {
   run.normalBGCamera->Hide();
   run.stainGround(*run.levelObject);
   co_await Seconds(1);
-  if (run.startInfinityRunning) run.startInfinityRunning(kRunSpeed);
+  RunInfinity::instance->StartRunning(kRunSpeed);
   engine().clock.timeScale = 1;
 }
 

@@ -5,13 +5,18 @@
 
 #include "engine/engine.h"
 #include "runner/flow/run_manager.h"
-#include "runner/lead_runner.h"
+#include "runner/story/scripts.h"
 
 namespace nivalune {
 namespace {
 
-// By level, as in `{92, TimeToShine}`. A script runs on the lead runner, as her `modeCo`.
-const std::map<int, Routine (*)(LeadRunner&)> kScripts = {};
+// By level. A script runs on the lead runner, as her `modeCo`.
+const std::map<int, Routine (*)(LeadRunner&)> kScripts = {
+    {65, ShowTime},   {79, DoubleTrouble}, {88, HappyToHelp},    {90, ApproachingSolomons},
+    {91, BadBadGirl}, {92, TimeToShine},   {93, TimeDistortion}, {94, RiseAndShine},
+    {95, AltTrail},   {96, HighAbove},     {98, NearingTheEnd},  {99, LastKey},
+    {100, FinalRun},
+};
 
 struct Storm {
   int firstLevel;

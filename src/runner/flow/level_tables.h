@@ -44,11 +44,4 @@ Backdrops BackdropsOf(int level);
 // None for a dry level.
 std::optional<Weather> WeatherOf(int level);
 
-struct VillainStart {
-  Vec2 position;
-  bool turnedAround = false;
-};
-// None where he is not waiting from the start.
-std::optional<VillainStart> VillainStartOf(int level);
-
 }  // namespace nivalune

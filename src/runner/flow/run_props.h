@@ -25,7 +25,9 @@ struct RunProps {
   Ref<Text> tipText;
   // A heading with a TimeText.
   Ref<Object> timeText;
-  Ref<Object> lightningPanel, lightPanel;
+  Ref<Object> lightningPanel, lightPanel, timePanel;
+  // The moon of level 92, and the flood of light that he comes and goes in.
+  Ref<Object> vada, vadaPanel;
   Ref<Object> leftHalfPanel, rightHalfPanel;
   // Shown in place of the title of level 24; it opens the title when it ends.
   Ref<Object> the24Panel;
@@ -33,9 +35,8 @@ struct RunProps {
   // The bow that the heroine drops on level 64, and where she lies on level 75.
   Ref<Object> droppedBow, zorineBody75;
   Ref<Object> fakeKizunaBow76;
-  // At the clear of level 90 the ground takes on Infinity's colour, and he runs off at that speed.
+  // At the clear of level 90 the ground takes on Infinity's colour.
   std::function<void(Object& level)> stainGround;
-  std::function<void(float speed)> startInfinityRunning;
 
   // Strikes, with thunder.
   void ShowLightning() const;

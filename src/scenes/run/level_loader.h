@@ -73,6 +73,7 @@ std::span<const ObjectType> EnemyTypes();
 std::span<const ObjectType> DragonTypes();
 std::span<const ObjectType> TerrainTypes();
 std::span<const ObjectType> DecorTypes();
+std::span<const ObjectType> StoryTypes();
 
 // Builds a level as the child "Level<number>" of `parent`, with its origin at `offset`. A scene
 // may hold several. Throws FatalError for a bad file.

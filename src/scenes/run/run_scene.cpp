@@ -20,6 +20,7 @@
 #include "scenes/run/run_view.h"
 #include "scenes/run/runners.h"
 #include "scenes/run/scenery/terrain_look.h"
+#include "scenes/run/story/story_stage.h"
 
 namespace nivalune {
 namespace {
@@ -100,6 +101,7 @@ void AddView(Object& scene, RunManager& run) {
 void AddPanels(Object& scene, RunManager& run) {
   Object& canvas = AddCanvas(scene, "Canvas").object();
   run.lightningPanel = BuildLightningPanel(canvas);
+  AddStoryPanels(canvas, run, Gc().selectedGirlID);
   AddOverlays(canvas, run);
   run.canvas = AddNode(canvas, "Story");
   AddTitlePanel(canvas, run);
@@ -119,6 +121,7 @@ void BuildRunScene(Object& scene) {
   run.stainGround = [](Object& built) { built.GetInChildren<TerrainLook>()->tint = kWpSalmon; };
   run.key = scene.Spawn("Key", [level](Object& key) { BuildKey(key, level); });
   AddRunners(scene, level);
+  AddVillain(scene, level);
   AddView(scene, run);
   AddPanels(scene, run);
   AddStoryProps(scene, run, level);
