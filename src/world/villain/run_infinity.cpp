@@ -2,9 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
-#include "runner/runner.h"
+#include "runner/ichika.h"
 #include "runner/tags.h"
+#include "runner/zorine2.h"
 #include "world/mover.h"
 #include "world/script.h"
 
@@ -62,6 +64,9 @@ void RunInfinity::AppearAt(Vec2 place) {
 }
 
 void RunInfinity::OnPhysicsStep() {
+  // Only an entry counts as a hit, so it opens anew for a heroine who is already within it.
+  heart->SetEnabled(Zorine2::instance && Zorine2::instance->doShine &&
+                    Ichika::instance->infinityCanBeHit);
   if (landing_ > 0) --landing_;
   if (rb->velocity.y < kFallSpeed) {
     grounded = false;

@@ -26,6 +26,8 @@ class RunInfinity : public Behaviour {
   Ref<Body> rb;
   Ref<Animator> anim;
   Ref<SpriteRenderer> sprite;
+  // Her weak spot, from her builder.
+  Ref<Collider> heart;
 
   // Signed. A landing restores it from the unsigned `originalMoveSpeed`.
   float moveSpeed = 0;

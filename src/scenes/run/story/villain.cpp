@@ -65,7 +65,9 @@ void BuildInfinity(Object& object, const Entrance& entrance) {
   heart.Add<Collider>(Shape::Circle(kHeartRadius),
                       ColliderOptions{.trigger = true, .meets = LayerBit(kZorineLayer)});
   Dress(object);
-  object.Add<RunInfinity>().runningRight = entrance.facesRight;
+  auto& infinity = object.Add<RunInfinity>();
+  infinity.runningRight = entrance.facesRight;
+  infinity.heart = heart.Need<Collider>();
 }
 
 }  // namespace
