@@ -48,7 +48,7 @@ void Dress(Object& object) {
         .When("action", static_cast<int>(pose.action), pose.name);
   }
   object.Add<BlinkingSprite>(kWhite, kWinded, 0.4f).SetEnabled(false);
-  object.Add<Voice>(kInfinity, Vec2{0, 1.1f});
+  object.Add<Talker>(kInfinity, Vec2{0, 1.1f});
 }
 
 void BuildInfinity(Object& object, const Entrance& entrance) {
