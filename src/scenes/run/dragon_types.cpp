@@ -19,6 +19,8 @@ constexpr Rect kBody{{-0.75f, -0.6f}, {0.6f, 0}};
 constexpr Vec2 kCrown{0.9f, 0.9f};
 constexpr float kSaddleAboveGround = 0.64f;
 constexpr float kWingBeat = 14;
+// He passes behind the enemies that she has to jump.
+constexpr int kOrderZadov = kOrderEnemy - 1;
 
 // Lying against his neck, in front of Ichika's place.
 Object& AddSleepingHeroine(Object& dragon) {
@@ -31,8 +33,8 @@ Object& AddSleepingHeroine(Object& dragon) {
 }
 
 void AddLook(Object& dragon, bool resting) {
-  if (!resting) return void(Animate(dragon, "Zadov/fly", kWingBeat, kOrderEnemy));
-  dragon.AddChild("Look", {0, -kSaddleAboveGround}).Add<SpriteRenderer>("Zadov/rest0", kOrderEnemy);
+  if (!resting) return void(Animate(dragon, "Zadov/fly", kWingBeat, kOrderZadov));
+  dragon.AddChild("Look", {0, -kSaddleAboveGround}).Add<SpriteRenderer>("Zadov/rest0", kOrderZadov);
   dragon.Add<Animator>().AddClip("rest", Cycle("Zadov/rest", 6));
 }
 

@@ -32,9 +32,9 @@ constexpr Mode kModes[] = {
     {OnAMission},
     {LightOfTheWorld, 1, true},
     {TheTrio, kLazyWings},
+    {ZadovAwake, kLazyWings},
     {nullptr, kLazyWings},
-    {nullptr, kLazyWings},
-    {nullptr, kLazyWings},
+    {ZadovFadesAway, kLazyWings},
 };
 
 constexpr int kLeapOfFaith = 54;
