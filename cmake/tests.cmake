@@ -38,6 +38,8 @@ add_test(NAME Programs.RefuseABadStartInOneLine
 add_test(NAME ArtBake COMMAND ${PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/art_bake_test.py)
 set_tests_properties(ArtBake PROPERTIES LABELS tools)
 
+add_dependencies(tools_tests solve)
+
 # A level joins the tests by being there.
 file(GLOB level_files CONFIGURE_DEPENDS assets/levels/[0-9][0-9][0-9].tmx)
 foreach(file ${level_files})

@@ -29,7 +29,7 @@ target_link_libraries(save_fuzzer PRIVATE core)
 # Benchmarks register themselves, which the linker would drop from a library.
 find_package(benchmark REQUIRED)
 sources_in(bench_sources tools/bench)
-add_executable(bench ${bench_sources})
+add_executable(bench ${bench_sources} tests/support/level_sketch.cpp)
 target_include_directories(bench PRIVATE tests)
 target_link_libraries(bench PRIVATE playtest_lib benchmark::benchmark_main)
 add_dependencies(bench assets)

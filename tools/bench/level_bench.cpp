@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
+#include "core/navigation/change_scene.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_device.h"
-#include "core/navigation/change_scene.h"
 #include "playtest/playtest.h"
+#include "runner/lead_runner.h"
 #include "scenes/run/level_loader.h"
+#include "support/level_sketch.h"
 #include "support/temp_folder.h"
 
 namespace nivalune {
@@ -67,6 +70,32 @@ void RetryReload(benchmark::State& state) {
   }
 }
 BENCHMARK(RetryReload)->Unit(benchmark::kMillisecond);
+
+// The whole game in a crowded level, undrawn, at 60 frames a second, with her running to and fro
+// beneath it all.
+void LevelSimulation(benchmark::State& state) {
+  std::string sketch = "ground -10 -5 150 1; wall -7 -4 1 1; wall 30 -4 1 1;";
+  for (int i = 0; i < 300; ++i) {
+    const float x = i * 0.45f;
+    sketch += fmt::format("ground {} {} 1 0.5;", x, 3 + i * 7 % 4 * 2);
+    if (i % 4 == 0) sketch += fmt::format("coin {} 0;", x);
+    if (i % 30 == 0) {
+      sketch +=
+          fmt::format("walker {} -4 range=2; bird {} 1.5 range=2; platform {} -2 2 0.5 rangeX=1;",
+                      35 + x / 2, x, x);
+    }
+  }
+  const TempFolder data;
+  data.Write("level.tmx", MapFromSketch(sketch));
+  Playtest play({.dataDir = data.Path(), .seed = 1});
+  ReplaceLevelFile(2, data.Path() / "level.tmx");
+  play.Run("set selectedGirlID 2\nload Run\nwait 6");
+  for (auto _ : state) play.Wait(1);
+  if (LeadRunner::present->dead) state.SkipWithError("she died");
+  state.counters["timesRealTime"] = {static_cast<double>(state.iterations()),
+                                     benchmark::Counter::kIsRate};
+}
+BENCHMARK(LevelSimulation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nivalune

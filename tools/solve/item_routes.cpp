@@ -29,13 +29,13 @@ struct Stretch {
 
 class Collector {
  public:
-  Collector(Simulation& game, const std::vector<int>& order, float effort, uint64_t seed)
-      : game_(game), order_(order), effort_(effort), seed_(seed) {
-    for (const int item : order) wanted_.set(item);
+  Collector(Simulation& game, const ItemRouteOptions& options)
+      : game_(game), options_(options), seed_(options.seed) {
+    for (const int item : options.order) wanted_.set(item);
   }
 
   ItemRoutes Run() {
-    for (const int item : order_) {
+    for (const int item : options_.order) {
       if (wanted_[item]) RunFor(item);
     }
     return routes_;
@@ -48,7 +48,7 @@ class Collector {
     if (!opening.found) return GiveUp(first, "is out of reach: " + opening.report);
 
     std::vector<Vec2> missed;
-    for (const int item : order_) {
+    for (const int item : options_.order) {
       const Vec2 at = game_.items()[item];
       if (!wanted_[item] || stretches.back().items[item]) continue;
       const bool hopeless = !missed.empty() && Distance(missed.back(), at) < kNeighbourhood;
@@ -101,7 +101,8 @@ class Collector {
 
   SearchResult SearchFrom(const Plan& plan, int step, const Goal& goal, int64_t budget) {
     game_.Seek(plan, step);
-    return Search(game_, plan, goal, {static_cast<int64_t>(budget * effort_), seed_++});
+    return Search(game_, plan, goal,
+                  {static_cast<int64_t>(budget * options_.effort), seed_++, {}, options_.guide});
   }
 
   void Keep(const SearchResult& run) {
@@ -113,7 +114,7 @@ class Collector {
     const Vec2 at = game_.items()[item];
     routes_.failures.push_back(fmt::format("item {} at {} {}", item, Describe(at), reason));
     wanted_.reset(item);
-    for (const int other : order_) {
+    for (const int other : options_.order) {
       if (!wanted_[other] || Distance(game_.items()[other], at) >= kNeighbourhood) continue;
       routes_.failures.push_back(fmt::format("item {} at {}, beside it, was not sought", other,
                                              Describe(game_.items()[other])));
@@ -122,8 +123,7 @@ class Collector {
   }
 
   Simulation& game_;
-  const std::vector<int>& order_;
-  const float effort_;
+  const ItemRouteOptions& options_;
   uint64_t seed_;
   ItemSet wanted_;
   ItemRoutes routes_;
@@ -131,9 +131,8 @@ class Collector {
 
 }  // namespace
 
-ItemRoutes FindItemRoutes(Simulation& game, const std::vector<int>& order, float effort,
-                          uint64_t seed) {
-  return Collector(game, order, effort, seed).Run();
+ItemRoutes FindItemRoutes(Simulation& game, const ItemRouteOptions& options) {
+  return Collector(game, options).Run();
 }
 
 std::vector<int> ItemsAlong(const Simulation& game, const Trail& trail) {

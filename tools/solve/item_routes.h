@@ -16,10 +16,18 @@ struct ItemRoutes {
   std::vector<std::string> failures;
 };
 
-// Runs to the key that between them take the items, each as many as it can, in the order given.
-// `effort` scales how long an item is sought.
-ItemRoutes FindItemRoutes(Simulation& game, const std::vector<int>& order, float effort,
-                          uint64_t seed);
+struct ItemRouteOptions {
+  // The items to take, in the order in which to seek them.
+  std::vector<int> order;
+  // The level's solution, if there is one.
+  Plan guide;
+  // Scales how long an item is sought.
+  float effort = 1;
+  uint64_t seed = 1;
+};
+
+// Runs to the key that between them take the items, each as many as it can.
+ItemRoutes FindItemRoutes(Simulation& game, const ItemRouteOptions& options);
 
 // The level's items in the order in which a run comes nearest to them.
 std::vector<int> ItemsAlong(const Simulation& game, const Trail& trail);

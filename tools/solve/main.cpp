@@ -152,7 +152,9 @@ bool SolveItems(Simulation& game, const Request& request, const Replays& replays
   }
   std::vector<int> order = ItemOrder(game, request, replays);
   std::erase_if(order, [&](int item) { return gathered[item]; });
-  const ItemRoutes routes = FindItemRoutes(game, order, request.effort, request.seed);
+  const bool solved = std::filesystem::exists(replays.Solution());
+  const Plan guide = solved ? Replays::Read(replays.Solution()) : Plan();
+  const ItemRoutes routes = FindItemRoutes(game, {order, guide, request.effort, request.seed});
   runs.insert(runs.end(), routes.runs.begin(), routes.runs.end());
 
   for (int run = 1; run <= files; ++run) std::filesystem::remove(replays.ItemRun(run));

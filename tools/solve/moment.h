@@ -3,7 +3,6 @@
 #include <bitset>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,7 +39,8 @@ struct Moment {
   // The lead first.
   Figure runners[2];
   ItemSet items;
-  std::optional<Vec2> key;
+  // Where the key is.
+  Vec2 aim;
   // Stands for what has changed for good: where boxes rest, hits on the villain and the like.
   uint64_t progress = 0;
   // Something may yet happen although nothing moves.

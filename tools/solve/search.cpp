@@ -27,6 +27,7 @@ constexpr Grain kPasses[] = {{5, 7}, {3, 25}};
 
 constexpr float kPatchWidth = 2;
 constexpr int kStepsBetweenCheckpoints = 30;
+constexpr float kGuidedShare = 0.8f;
 constexpr float kPlaceReach = 0.8f;
 // A rollout that has gone this far past an item or a place is put aside.
 constexpr float kOvershoot = 7;
@@ -99,12 +100,24 @@ class Pass {
     std::priority_queue<Lead> leads;
   };
 
+  // While one of two runners tries something new, the other mostly goes on by a way that is known.
+  // Or every try would have to find her presses anew as well.
+  Plan PlanOf(const Lead& lead) {
+    Plan plan = UpTo(*lead.plan, lead.step);
+    plan.push_back({lead.step + 1, *lead.key});
+    if (lead.key == Key::kSpace || random_.Float(0, 1) > kGuidedShare) return plan;
+    const Key other = lead.key == kIchikaKey ? kPartnerKey : kIchikaKey;
+    for (const Press& press : options_.guide.empty() ? result_.plan : options_.guide) {
+      if (press.step > lead.step && press.key != lead.key) plan.push_back({press.step, other});
+    }
+    std::ranges::sort(plan);
+    return plan;
+  }
+
   // One rollout; true if it meets the goal.
   bool Follow(Lead lead) {
     if (lead.key) {
-      Plan plan = *lead.plan;
-      plan.push_back({lead.step + 1, *lead.key});
-      lead.plan = std::make_shared<Plan>(std::move(plan));
+      lead.plan = std::make_shared<Plan>(PlanOf(lead));
       ++lead.fruitless;
     }
     game_.Restore(lead.from);
@@ -261,11 +274,11 @@ class Pass {
   float Remoteness(const Moment& now) const {
     constexpr float kPerMissingItem = 4;
     const std::optional<size_t> item = FirstMissing(now);
-    const std::optional<Vec2> target = item                               ? game_.items()[*item]
-                                       : goal_.kind == Goal::Kind::kPlace ? goal_.place
-                                       : goal_.kind == Goal::Kind::kItems ? now.lead().at
-                                                                          : now.key;
-    const float distance = target ? Distance(*target, now.lead().at) : 0;
+    const Vec2 target = item                               ? game_.items()[*item]
+                        : goal_.kind == Goal::Kind::kPlace ? goal_.place
+                        : goal_.kind == Goal::Kind::kItems ? now.lead().at
+                                                           : now.aim;
+    const float distance = Distance(target, now.lead().at);
     return distance / kPatchWidth + kPerMissingItem * (goal_.items & ~now.items).count();
   }
 
@@ -293,13 +306,16 @@ class Pass {
 
   Patch* BestPatch() {
     const bool aimed = goal_.kind == Goal::Kind::kItems || goal_.kind == Goal::Kind::kPlace;
-    const bool byAge = !(aimed || game_.now().key) || rollout_ % (aimed ? 4 : 2) == 0;
+    const bool byAge = rollout_ % (aimed ? 4 : 2) == 0;
+    // Every third try is stubborn: a hard place can take hundreds.
+    const bool stubborn = rollout_ % 3 == 0;
     Patch* best = nullptr;
     float least = INFINITY;
     for (size_t i = 0; i < patches_.size(); ++i) {
       Patch& patch = patches_[i];
       if (patch.leads.empty()) continue;
-      const float score = (byAge ? patches_.size() - i : patch.remoteness) + patch.tries / 2.f +
+      const float score = (byAge ? patches_.size() - i : patch.remoteness) +
+                          (stubborn ? std::sqrt(patch.tries) : patch.tries) / 2.f +
                           patch.leads.top().rank * kRankWeight;
       if (score >= least) continue;
       least = score;
@@ -318,7 +334,7 @@ class Pass {
     const float remoteness = patches_.empty() ? 0 : patches_.back().remoteness;
     if (!met && remoteness > leastRemoteness_) return;
     leastRemoteness_ = remoteness;
-    result_ = {.found = met, .plan = *lead.plan, .end = now};
+    result_ = {.found = met, .plan = UpTo(*lead.plan, now.step), .end = now};
     if (met) return;
     result_.report = fmt::format("her best attempt last stands at {} and {}",
                                  Describe(lead.footing[0]), game_.DescribeNow());

@@ -38,6 +38,8 @@ struct SearchOptions {
   // Another one tries things in another order.
   uint64_t seed = 1;
   std::vector<Ban> bans;
+  // A way that both of two runners are known to survive.
+  Plan guide;
 };
 
 struct SearchResult {

@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/failure.h"
 #include "playtest/run_commands.h"
+#include "runner/flow/run_manager.h"
 #include "runner/ichika.h"
 #include "runner/tags.h"
 #include "runner/zorine2.h"
@@ -66,12 +67,14 @@ bool IsDeadly(const Collider& collider) {
   return tag.starts_with("RunEnemy") || tag == kTagFireball || tag == kTagSpikedPlatform;
 }
 
-const Object* FindKey(const Object& object) {
-  if (object.tag == kTagKey && object.shown()) return &object;
-  for (const Object* child : object.children()) {
-    if (const Object* key = FindKey(*child)) return key;
+// The final level has no key: the way leads after the villain.
+Vec2 AimOf(const LeadRunner& lead) {
+  if (lead.level == kFinalLevel) {
+    for (const Body* body : physics().bodies()) {
+      if (body->object().tag == kTagInfinity) return body->Position();
+    }
   }
-  return nullptr;
+  return RunManager::instance->key->WorldPosition();
 }
 
 }  // namespace
@@ -110,10 +113,8 @@ Simulation::Simulation(const LevelChoice& level, Entry entry) {
       playtest->Run(OpeningOf(level.number));
       RunToGoSign();
     }
-    Stage& stage = engine().stage;
-    StopParticles(stage.scene());
-    key_ = FindKey(stage.scene());
-    items = stage.Find(fmt::format("Level{0}/Items{0}", level.number));
+    StopParticles(engine().stage.scene());
+    items = RunManager::instance->levelObject->Find(fmt::format("Items{}", level.number));
     engine().beforePhysicsStep = [this] {
       if (!LeadRunner::present) return;
       const int step = LeadRunner::present->StepsSinceGo();
@@ -154,7 +155,7 @@ void Simulation::ChainFromLevelBefore(int level) {
   playtest_->Wait(kKeyHasSettled);
 
   // As if she had run up to the key.
-  lead.object().SetWorldPosition(FindKey(engine().stage.scene())->WorldPosition());
+  lead.object().SetWorldPosition(AimOf(lead));
   lead.rb->kinematic = false;
   lead.moveSpeed = lead.originalMoveSpeed;
   lead.rb->velocity = {lead.moveSpeed, 0};
@@ -176,7 +177,7 @@ void Simulation::Observe() {
   now_.items = ItemsTaken(*lead);
   if (!now_.running()) return;
 
-  if (key_) now_.key = key_->WorldPosition();
+  now_.aim = AimOf(*lead);
   now_.scriptRunning = lead->modeCo.running();
   now_.progress = Digest()
                       .Add(lead->canShine)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "solve/moment.h"
 #include "solve/plan.h"
@@ -10,7 +10,6 @@
 
 namespace nivalune {
 
-class Object;
 class Playtest;
 
 struct LevelChoice {
@@ -74,7 +73,6 @@ class Simulation {
   void Observe();
 
   Playtest* playtest_ = nullptr;
-  const Object* key_ = nullptr;
   const Plan* plan_ = nullptr;
   std::optional<Rewinder> rewinder_;
   Checkpoint start_;
