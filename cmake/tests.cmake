@@ -36,7 +36,8 @@ add_test(NAME Programs.RefuseABadStartInOneLine
          COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/programs_test.sh ${CMAKE_BINARY_DIR})
 
 add_test(NAME ArtBake COMMAND ${PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/art_bake_test.py)
-set_tests_properties(ArtBake PROPERTIES LABELS tools)
+add_test(NAME SoundBake COMMAND ${PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/sound_bake_test.py)
+set_tests_properties(ArtBake SoundBake PROPERTIES LABELS tools)
 
 add_dependencies(tools_tests solve)
 

@@ -7,7 +7,7 @@ from audio.notation import SourceError, read_options, read_voice
 from audio.synth import play
 from audio.waves import RATE, RAW, fade_out, gain, loudness, reverberation, sox, wrap, write
 
-LOUDNESS = gain(-17)
+LOUDNESS = gain(-14)
 CEILING = gain(-2)
 SILENCE = gain(-50)
 RING_SECONDS = 2.5

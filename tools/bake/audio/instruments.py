@@ -17,6 +17,11 @@ INSTRUMENTS = dict(
     tinkleBell=112, steelDrums=114, woodBlock=115, taiko=116, reverseCymbal=119, birds=123,
     applause=126)
 
+# Seconds by which instruments that are slow to speak start early, so that they sound on the beat.
+HEAD_STARTS = dict(violin=0.03, viola=0.05, cello=0.03, contrabass=0.05, strings=0.03, fiddle=0.03,
+                   pizzicato=0.04, oboe=0.03, piccolo=0.03, whistle=0.03, slowStrings=0.06,
+                   synthStrings=0.06, choir=0.07, fantasia=0.05)
+
 KITS = dict(drums=0, rockDrums=16, electronicDrums=24, drumMachine=25, jazzDrums=32, brushes=40,
             orchestraDrums=48)
 

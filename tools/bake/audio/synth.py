@@ -44,7 +44,13 @@ def play(instrument, notes, seconds):
     synth = _open_synth(instrument)
     sound = np.zeros((2, round(seconds * RATE)), np.float32)
     # A note ends just early, so that it cannot cut off the next one of the same pitch.
-    events = [(note.start + note.length * 0.99, note.pitch, 0) for note in notes]
+    # One that is held past the next of its pitch leaves the ending to that one.
+    events, next_start = [], {}
+    for note in sorted(notes, reverse=True):
+        end = note.start + note.length * 0.99
+        if end < next_start.get(note.pitch, seconds):
+            events.append((end, note.pitch, 0))
+        next_start[note.pitch] = note.start
     events += [(note.start, note.pitch, note.velocity) for note in notes]
     done = 0
     for time, pitch, velocity in sorted(events) + [(seconds, 0, 0)]:

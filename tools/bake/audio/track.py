@@ -1,6 +1,7 @@
 """Records a score: each player alone, then balanced by measurement and mixed."""
 import numpy as np
 
+from audio.instruments import HEAD_STARTS
 from audio.notation import SourceError
 from audio.score import Score
 from audio.synth import play
@@ -36,7 +37,8 @@ def record_track(text, beats_file, path):
 
 def _stem(score, player):
     options = player.options
-    notes = score.notes_of(player)
+    early = HEAD_STARTS.get(player.instrument, 0)
+    notes = [note._replace(start=max(note.start - early, 0)) for note in score.notes_of(player)]
     if not notes:
         raise SourceError(f"{player.instrument} has nothing to play")
     stem = play(player.instrument, notes, score.seconds + RING_SECONDS)
