@@ -48,7 +48,8 @@ class SoundBakeTest(unittest.TestCase):
 
     def test_a_loop_is_as_long_as_its_bars_and_only_changes_are_baked_again(self):
         self.assertIn("Baked 3 of 3", self.bake().stdout)
-        seconds = subprocess.check_output(["sox", "--info", "-D", self.folder / "out/music/air.ogg"])
+        track = self.folder / "out/music/air.ogg"
+        seconds = subprocess.check_output(["sox", "--info", "-D", track])
         self.assertEqual(float(seconds), 4)
         self.assertEqual(self.bake().stdout, "")
         self.edit("sounds/a.txt", "[pong]", "[pang]")
