@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "solve/search.h"
+#include "solve/timing.h"
 
 namespace nivalune {
 namespace {
@@ -106,8 +107,11 @@ class Collector {
   }
 
   void Keep(const SearchResult& run) {
-    wanted_ &= ~run.end.items;
-    routes_.runs.push_back({run.plan, run.end});
+    // Items may be hard to get, so the windows are only reported, and measured no wider than
+    // needed.
+    const Timing timing(game_, run.plan, /*tolerance=*/0, run.end.items & wanted_);
+    wanted_ &= ~timing.trail().back().items;
+    routes_.runs.push_back({timing.plan(), timing.trail().back(), timing.DescribeNarrowest()});
   }
 
   void GiveUp(int item, const std::string& reason) {

@@ -8,6 +8,8 @@ struct ItemRun {
   Plan plan;
   // At the key.
   Moment end;
+  // Its narrowest window, if it is new.
+  std::string report;
 };
 
 struct ItemRoutes {

@@ -15,25 +15,11 @@ constexpr int kAttempts = 25;
 // the trouble comes back.
 constexpr int kBackOff = 120;
 
-const Figure& Presser(const Timing& timing, size_t index, int offset = 0) {
-  const Press& press = timing.plan()[index];
-  const int last = timing.trail().back().step;
-  const Moment& moment = timing.trail()[std::clamp(press.step - 1 + offset, 0, last)];
-  return moment.runners[press.key == kPartnerKey];
-}
-
-std::string DescribePress(const Timing& timing, size_t index) {
-  const int width = timing.windows()[index].Width();
-  if (width >= timing.widestMeasured()) return fmt::format("{} steps or more", width);
-  return fmt::format("{} steps, for the press at {}, step {}", width,
-                     Describe(Presser(timing, index).at), timing.plan()[index].step);
-}
-
 Ban BanOf(const Timing& timing, size_t index) {
   const auto [early, late] = timing.windows()[index];
-  const Vec2 first = Presser(timing, index, -early).at;
-  const Vec2 last = Presser(timing, index, late).at;
-  const Figure& presser = Presser(timing, index);
+  const Vec2 first = timing.Presser(index, -early).at;
+  const Vec2 last = timing.Presser(index, late).at;
+  const Figure& presser = timing.Presser(index);
   Ban ban{Rect{first, first}.Joined({last, last}).Grown(0.05f), presser.right};
   // From a standstill it is the moment that is wrong, not the place.
   if (presser.standing) {
@@ -52,8 +38,6 @@ struct Review {
 
 Review Retime(Simulation& game, const Plan& plan, int tolerance) {
   Timing timing(game, plan, tolerance);
-  timing.DropNeedlessPresses();
-  timing.CentrePresses();
   Review review{{KeyRoute::Verdict::kUnfair, timing.plan(), timing.trail().back().step}};
   std::string& report = review.route.report;
 
@@ -62,14 +46,11 @@ Review Retime(Simulation& game, const Plan& plan, int tolerance) {
     if (windows[i].Width() > 2 * tolerance) continue;
     if (review.bans.empty()) review.troubleStep = timing.plan()[i].step;
     review.bans.push_back(BanOf(timing, i));
-    report += fmt::format("\n  too narrow a window: {}", DescribePress(timing, i));
+    report += fmt::format("\n  too narrow a window: {}", timing.DescribeWindow(i));
   }
   if (!review.bans.empty()) return review;
 
-  const auto narrowest = std::ranges::min_element(windows, {}, &Window::Width);
-  report = windows.empty()
-               ? "no press is needed"
-               : "narrowest window " + DescribePress(timing, narrowest - windows.begin());
+  report = timing.DescribeNarrowest();
   if (const auto mishap = FindMishap(game, timing.plan(), timing.trail(), tolerance)) {
     review.troubleStep = mishap->step;
     report += "\n  " + mishap->description;

@@ -167,6 +167,9 @@ bool SolveItems(Simulation& game, const Request& request, const Replays& replays
   const int level = request.level.number;
   fmt::print("level {}: {} of {} items in {} run(s)\n", level, gathered.count(),
              game.items().size(), runs.size());
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (!runs[i].report.empty()) fmt::print("  run {}: {}\n", i + 1, runs[i].report);
+  }
   for (const std::string& failure : routes.failures) fmt::print("  {}\n", failure);
   return routes.failures.empty();
 }

@@ -12,7 +12,8 @@
 #include <unordered_set>
 
 #include "engine/math/random.h"
-#include "engine/physics/physics.h"
+#include "engine/time/clock.h"
+#include "runner/runner.h"
 
 namespace nivalune {
 namespace {
@@ -28,7 +29,6 @@ constexpr Grain kPasses[] = {{5, 7}, {3, 25}};
 constexpr float kPatchWidth = 2;
 constexpr int kStepsBetweenCheckpoints = 30;
 constexpr float kGuidedShare = 0.8f;
-constexpr float kPlaceReach = 0.8f;
 // A rollout that has gone this far past an item or a place is put aside.
 constexpr float kOvershoot = 7;
 
@@ -47,15 +47,6 @@ constexpr float kPerItemOnArc = -0.6f;
 constexpr int kStepsBeforeDeath = 80;
 // Against one try of its patch.
 constexpr float kRankWeight = 3;
-
-// Whether a jump from here would pass through the point, were nothing in the way.
-bool OnArc(const Figure& figure, Vec2 point) {
-  constexpr float kJumpSpeed = 7;
-  if (std::fabs(figure.velocity.x) < 0.5f) return false;
-  const float time = (point.x - figure.at.x) / figure.velocity.x;
-  const float height = figure.Middle().y + (kJumpSpeed + kGravity * time / 2) * time;
-  return time > 0 && time < 1.8f && std::fabs(height - point.y) < 0.7f;
-}
 
 class Pass {
  public:
@@ -131,7 +122,7 @@ class Pass {
     lastNewState_ = lastNewPatch_ = now.step;
     nearest_ = INFINITY;
     const size_t patchesBefore = patches_.size();
-    while (now.running() && !Met(now)) {
+    while (now.running() && !goal_.MetBy(now)) {
       const int beat = now.step / grain_.stride;
       game_.Advance(*lead.plan);
       for (int i = 0; i < now.runnerCount; ++i) {
@@ -140,7 +131,7 @@ class Pass {
       if (now.running() && now.step / grain_.stride != beat && !Visit(lead)) break;
     }
 
-    const bool met = Met(now);
+    const bool met = goal_.MetBy(now);
     const bool foundGround = patches_.size() > patchesBefore;
     if (met || foundGround) NoteAttempt(lead, met);
     FileLeads(foundGround);
@@ -189,7 +180,7 @@ class Pass {
       AddLeads(lead);
     }
 
-    if (goal_.kind == Goal::Kind::kItems || goal_.kind == Goal::Kind::kPlace) {
+    if (goal_.Local()) {
       nearest_ = std::min(nearest_, Remoteness(now));
       if (Remoteness(now) > nearest_ + kOvershoot / kPatchWidth) {
         AddLead(lead, std::nullopt, 0);
@@ -233,14 +224,7 @@ class Pass {
   float RankOf(const Figure& figure) const {
     // A jump from a standstill shifts all that follows in time, which narrows every later window.
     if (figure.standing) return kFromStandstill;
-    const std::optional<size_t> sought = FirstMissing(game_.now());
-    if (!sought || !OnArc(figure, game_.items()[*sought])) return 0;
-    const ItemSet welcome = (goal_.items | goal_.bonus) & ~game_.now().items;
-    int count = 0;
-    for (size_t item = 0; item < game_.items().size(); ++item) {
-      count += welcome[item] && OnArc(figure, game_.items()[item]);
-    }
-    return kPerItemOnArc * count;
+    return kPerItemOnArc * goal_.ItemsOnArc(game_.now(), figure, game_.items());
   }
 
   bool Banned(const Figure& figure) const {
@@ -251,35 +235,9 @@ class Pass {
     });
   }
 
-  bool Met(const Moment& now) const {
-    if (goal_.kind == Goal::Kind::kAnyEnd) return !now.running();
-    if (now.fate == Fate::kDead || (goal_.items & ~now.items).any()) return false;
-    if (goal_.kind == Goal::Kind::kPlace) return Distance(now.lead().at, goal_.place) < kPlaceReach;
-    return now.fate == Fate::kKey || (goal_.kind == Goal::Kind::kItems &&
-                                      std::ranges::all_of(now.figures(), &Figure::grounded));
-  }
-
-  // The nearest of the needed items that she lacks.
-  std::optional<size_t> FirstMissing(const Moment& now) const {
-    const ItemSet missing = goal_.items & ~now.items;
-    std::optional<size_t> nearest;
-    const auto distance = [&](size_t item) { return Distance(game_.items()[item], now.lead().at); };
-    for (size_t item = 0; missing.any() && item < game_.items().size(); ++item) {
-      if (missing[item] && (!nearest || distance(item) < distance(*nearest))) nearest = item;
-    }
-    return nearest;
-  }
-
-  // How far she is from the goal, in patches.
+  // In patches.
   float Remoteness(const Moment& now) const {
-    constexpr float kPerMissingItem = 4;
-    const std::optional<size_t> item = FirstMissing(now);
-    const Vec2 target = item                               ? game_.items()[*item]
-                        : goal_.kind == Goal::Kind::kPlace ? goal_.place
-                        : goal_.kind == Goal::Kind::kItems ? now.lead().at
-                                                           : now.aim;
-    const float distance = Distance(target, now.lead().at);
-    return distance / kPatchWidth + kPerMissingItem * (goal_.items & ~now.items).count();
+    return goal_.Remoteness(now, game_.items()) / kPatchWidth;
   }
 
   uint64_t StateOf(const Moment& now) const {
@@ -287,8 +245,9 @@ class Pass {
     digest.Add(now.progress).Add(game_.Phase(grain_.radius)).Add((goal_.items & now.items).count());
     for (const Figure& figure : now.figures()) {
       // A run must not skip a bin, or it would miss the track of an earlier one.
-      const float speed = std::max(std::round(std::fabs(figure.velocity.x) / 2.2f), 1.f) * 2.2f;
-      digest.Add(figure.at.x, speed * grain_.stride * 0.02f).Add(figure.at.y, 0.25f);
+      const float speed =
+          std::max(std::round(std::fabs(figure.velocity.x) / kRunSpeed), 1.f) * kRunSpeed;
+      digest.Add(figure.at.x, speed * grain_.stride * kPhysicsStep).Add(figure.at.y, 0.25f);
       digest.Add(figure.velocity, 1).Add(figure.right).Add(figure.canJump);
       digest.Add(figure.shining).Add(figure.hitSide);
     }
@@ -305,8 +264,7 @@ class Pass {
   }
 
   Patch* BestPatch() {
-    const bool aimed = goal_.kind == Goal::Kind::kItems || goal_.kind == Goal::Kind::kPlace;
-    const bool byAge = rollout_ % (aimed ? 4 : 2) == 0;
+    const bool byAge = rollout_ % (goal_.Local() ? 4 : 2) == 0;
     // Every third try is stubborn: a hard place can take hundreds.
     const bool stubborn = rollout_ % 3 == 0;
     Patch* best = nullptr;

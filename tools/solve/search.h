@@ -1,28 +1,10 @@
 #pragma once
 
 #include "engine/math/rect.h"
+#include "solve/goal.h"
 #include "solve/simulation.h"
 
 namespace nivalune {
-
-struct Goal {
-  enum class Kind {
-    kKey,
-    // To have the items, and firm ground under every runner.
-    kItems,
-    // To pass `place`.
-    kPlace,
-    // The key or a death.
-    kAnyEnd,
-  };
-
-  Kind kind = Kind::kKey;
-  // Needed as well, whatever the kind.
-  ItemSet items;
-  // Welcome on the way.
-  ItemSet bonus;
-  Vec2 place;
-};
 
 // Presses that are not to be tried, because they have proved unfair.
 struct Ban {

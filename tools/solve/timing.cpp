@@ -50,7 +50,28 @@ Timing::Timing(Simulation& game, Plan plan, int tolerance, ItemSet keep)
       plan_(std::move(plan)),
       trail_(game.Record(plan_, kLongestRun)),
       keep_(keep),
-      reach_(2 * tolerance + 4) {}
+      reach_(2 * tolerance + 4) {
+  DropNeedlessPresses();
+  CentrePresses();
+}
+
+const Figure& Timing::Presser(size_t press, int offset) const {
+  const Moment& moment = At(trail_, std::max(plan_[press].step - 1 + offset, 0));
+  return moment.runners[plan_[press].key == kPartnerKey && moment.runnerCount == 2];
+}
+
+std::string Timing::DescribeWindow(size_t press) const {
+  const int width = windows_[press].Width();
+  if (width > 2 * reach_) return fmt::format("{} steps or more", width);
+  return fmt::format("{} steps, for the press at {}, step {}", width, Describe(Presser(press).at),
+                     plan_[press].step);
+}
+
+std::string Timing::DescribeNarrowest() const {
+  if (windows_.empty()) return "no press is needed";
+  const auto narrowest = std::ranges::min_element(windows_, {}, &Window::Width);
+  return "narrowest window " + DescribeWindow(narrowest - windows_.begin());
+}
 
 bool Timing::Try(size_t press, std::optional<int> shift, bool adopt) {
   const int from = plan_[press].step;

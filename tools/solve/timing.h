@@ -15,7 +15,7 @@ struct Window {
   int Width() const { return early + late + 1; }
 };
 
-// A plan that takes the key, and the means to improve its timing.
+// A plan that takes the key, rid of its needless presses and with the rest centred.
 class Timing {
  public:
   // `keep` are the items that it has to go on taking.
@@ -23,14 +23,17 @@ class Timing {
 
   const Plan& plan() const { return plan_; }
   const Trail& trail() const { return trail_; }
-  // One for each press, once they have been centred. Wide ones are not measured to their ends.
+  // One for each press. Wide ones are not measured to their ends.
   const std::vector<Window>& windows() const { return windows_; }
-  int widestMeasured() const { return 2 * reach_ + 1; }
 
-  void DropNeedlessPresses();
-  void CentrePresses();
+  // The runner of a press, that many steps after the moment before it.
+  const Figure& Presser(size_t press, int offset = 0) const;
+  std::string DescribeWindow(size_t press) const;
+  std::string DescribeNarrowest() const;
 
  private:
+  void DropNeedlessPresses();
+  void CentrePresses();
   // Whether the plan still works with a press moved, or with none dropped. `adopt` keeps a change
   // that does.
   bool Try(size_t press, std::optional<int> shift, bool adopt);
