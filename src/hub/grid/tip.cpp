@@ -50,7 +50,7 @@ void Tip::OnLateFrame() {
   object().position.y -= PingPong(engine().clock.time() * kBounceSpeed, kBounceHeight);
   const float room = (Widget::Of(*object().parent()).LocalRect().Width() -
                       Widget::Of(*bubble).LocalRect().Width()) / 2;
-  bubble->position.x = std::clamp(object().position.x, -room, room) - object().position.x;
+  bubble->position.x = std::clamp(object().position.x + lean, -room, room) - object().position.x;
 }
 
 }  // namespace nivalune

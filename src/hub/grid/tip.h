@@ -22,6 +22,8 @@ class Tip : public Behaviour {
   Ref<Text> text;
   // Kept on the screen when the target stands at an edge.
   Ref<Object> bubble;
+  // How far to the right of the pointer the bubble likes to stand.
+  float lean = 0;
   Ref<Object> target;
 
   // `words` are those for a touch screen.

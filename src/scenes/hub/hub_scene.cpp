@@ -87,6 +87,8 @@ void AddFinalButton(Object& canvas, CollectionController& hub) {
 void AddTipsAndStar(Object& canvas, CollectionController& hub) {
   hub.tipText1 = AddTip(canvas, "TipText1");
   hub.tipText2 = AddTip(canvas, "TipText2");
+  // The two show together, on neighbouring slots.
+  hub.tipText2->lean = 84;
   hub.star = Hidden(AddNode(canvas, "Star", {}));
   AddPicture(*hub.star, "Glow", {0, 0, 420}, "Ui/glow");
   AddPicture(*hub.star, "Rays", {0, 0, 360}, "Ui/rays", {.color = RampOf(Hue::kGold).light});

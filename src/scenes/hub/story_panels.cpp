@@ -105,7 +105,7 @@ Object& AddMidtroPanel(Object& canvas) {
   AddBackdrop(panel, "Backdrop", 0.72f);
   Object& cell = AddNode(panel, "Cell", {110, -400, 0, 0, Align::kTop});
   AddPicture(cell, "Glow", {0, 0, 560}, "Ui/glow", {.color = RampOf(Hue::kViolet).light});
-  AddPicture(cell, "Ichika", {0, -12, 250}, "Girls/001");
+  AddPicture(cell, "Ichika", {0, 44, 196}, "Girls/001");
   midtro.prisonDoor = AddPicture(cell, "PrisonDoor", {}, "Hub/prisonDoor").object();
   midtro.prisonDoor->Add<FadeImage>(1.5f);
   AddSpeech(panel, "IchikaText", {0, -790, 660, 220, Align::kTop}, kIchikaID,
