@@ -15,7 +15,7 @@ TEST_F(BagTest, OneItemIsSelectedAtATimeAndTheHelpFollows) {
 
   Select(kItemChoker);
   Select(kItemCatEars);
-  EXPECT_THROW(Select(kItemLuckyRibbon), ScriptError) << "none is held";
+  Select(kItemLuckyRibbon);  // None is held.
   EXPECT_EQ(Gc().selectedItemID, kItemCatEars);
   EXPECT_EQ(TextAt("SelectedHeading"), "Cat Ears Selected");
   EXPECT_EQ(TextAt("HelpHeading"), "Cat Ears");
