@@ -29,8 +29,11 @@ constexpr Grain kPasses[] = {{5, 7}, {3, 25}};
 constexpr float kPatchWidth = 2;
 constexpr int kStepsBetweenCheckpoints = 30;
 constexpr float kGuidedShare = 0.8f;
-// A rollout that has gone this far past an item or a place is put aside.
+constexpr int kStepsInAir = 75;
+// A rollout that has gone this far past an item or a place is put aside, unless a script has
+// whisked her away.
 constexpr float kOvershoot = 7;
+constexpr float kWhiskedAway = 50;
 
 // How many steps she waits: while nothing changes, while things move, and for a story script.
 constexpr int kIdlePatience = 200;
@@ -55,8 +58,10 @@ class Pass {
 
   SearchResult Run(const Plan& plan, int64_t lastStep) {
     const Moment& now = game_.now();
+    Plan guided = UpTo(plan, now.step);
+    AddGuidePresses(guided, now.step, std::nullopt);
     Lead next{.from = game_.Save(),
-              .plan = std::make_shared<Plan>(UpTo(plan, now.step)),
+              .plan = std::make_shared<Plan>(std::move(guided)),
               .footing = {now.runners[0].at, now.runners[1].at}};
     while (!Follow(next)) {
       Patch* patch = BestPatch();
@@ -91,18 +96,26 @@ class Pass {
     std::priority_queue<Lead> leads;
   };
 
-  // While one of two runners tries something new, the other mostly goes on by a way that is known.
-  // Or every try would have to find her presses anew as well.
+  // Most tries keep to a way that is known: the other runner at once, the one who jumps when she
+  // has landed. Or each would have to find all those presses anew.
   Plan PlanOf(const Lead& lead) {
     Plan plan = UpTo(*lead.plan, lead.step);
     plan.push_back({lead.step + 1, *lead.key});
-    if (lead.key == Key::kSpace || random_.Float(0, 1) > kGuidedShare) return plan;
-    const Key other = lead.key == kIchikaKey ? kPartnerKey : kIchikaKey;
-    for (const Press& press : options_.guide.empty() ? result_.plan : options_.guide) {
-      if (press.step > lead.step && press.key != lead.key) plan.push_back({press.step, other});
+    if (random_.Float(0, 1) < kGuidedShare) AddGuidePresses(plan, lead.step, lead.key);
+    return plan;
+  }
+
+  void AddGuidePresses(Plan& plan, int after, std::optional<Key> jumper) const {
+    const bool given = !options_.guide.empty();
+    for (const Press& press : given ? options_.guide : result_.plan) {
+      if (press.step <= after) continue;
+      if (!jumper || (given && press.step > after + kStepsInAir)) {
+        plan.push_back(press);
+      } else if (jumper != Key::kSpace && press.key != jumper) {
+        plan.push_back({press.step, jumper == kIchikaKey ? kPartnerKey : kIchikaKey});
+      }
     }
     std::ranges::sort(plan);
-    return plan;
   }
 
   // One rollout; true if it meets the goal.
@@ -178,11 +191,13 @@ class Pass {
     if (isNew) {
       lastNewState_ = now.step;
       AddLeads(lead);
+      AddLeadWithoutGuide(lead);
     }
 
     if (goal_.Local()) {
       nearest_ = std::min(nearest_, Remoteness(now));
-      if (Remoteness(now) > nearest_ + kOvershoot / kPatchWidth) {
+      const float past = (Remoteness(now) - nearest_) * kPatchWidth;
+      if (past > kOvershoot && past < kWhiskedAway) {
         AddLead(lead, std::nullopt, 0);
         return false;
       }
@@ -210,6 +225,15 @@ class Pass {
       AddLead(lead, Key::kSpace,
               std::min(RankOf(first), RankOf(second)) + (together ? 0 : kOddKey));
     }
+  }
+
+  // Just before a press from the guide, leaving it out is a choice too.
+  void AddLeadWithoutGuide(Lead& lead) {
+    const int step = game_.now().step;
+    const auto next = std::ranges::upper_bound(*lead.plan, step, {}, &Press::step);
+    if (next == lead.plan->end() || next->step > step + grain_.stride) return;
+    AddLead(lead, std::nullopt, 0);
+    fresh_.back().plan = std::make_shared<Plan>(lead.plan->begin(), next);
   }
 
   void AddLead(Lead& lead, std::optional<Key> key, float rank) {

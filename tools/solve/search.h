@@ -20,7 +20,7 @@ struct SearchOptions {
   // Another one tries things in another order.
   uint64_t seed = 1;
   std::vector<Ban> bans;
-  // A way that both of two runners are known to survive.
+  // A way to the key that is known to work.
   Plan guide;
 };
 

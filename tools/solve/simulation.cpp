@@ -134,6 +134,8 @@ Simulation::Simulation(const LevelChoice& level, Entry entry) {
 }
 
 Simulation::~Simulation() {
+  // The message of a failure in the game lies in the memory that would be wound back.
+  if (std::uncaught_exceptions() > 0) return;
   Restore(start_);
   const InGame inGame;
   delete playtest_;
