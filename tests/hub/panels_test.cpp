@@ -84,7 +84,6 @@ TEST_F(PanelsTest, NoTapGoesThroughAPanelAndEachClearsItsFlag) {
   Gc().alphabetPanelActive = true;
   Game().Tap(door);
   EXPECT_EQ(Scene(), "Girls");
-  Gc().alphabetPanelActive = false;
 
   Gc().showMidtroPanel = true;
   Return();

@@ -123,6 +123,8 @@ void CollectionController::ShowDuePanels() {
   GameControl& gc = Gc();
   gc.doingChapterChange = false;
   changeChapterPanel->Hide();
+  // It may have been left open on the way out, and its flag would then keep every tap away.
+  if (!gc.showAlphabetPanel) gc.alphabetPanelActive = false;
   if (alphabetPanel) alphabetPanel->SetActive(gc.showAlphabetPanel);
   introPanel->SetActive(gc.GetGameLevel() == kChapterArrival);
   midtroPanel->SetActive(std::exchange(gc.showMidtroPanel, false));

@@ -47,7 +47,7 @@ const char* Consolation(int girlID) {
 void ReelManager::ResetReel() {
   StopAllRoutines();
   face->sprite = FindSprite("Hub/reelIdle");
-  if (labels->object().Need<WidgetGroup>().alpha < 1) labels->ReverseFade();
+  if (labels->fading() || labels->object().Need<WidgetGroup>().alpha < 1) labels->ReverseFade();
   profilePic->SetActive(Gd().girlCaptured[girlID]);
   SetDoorChanceText();
 }

@@ -108,11 +108,12 @@ void MidtroPanel::OnDisable() { Gc().doingMidtroPanel = false; }
 Routine MidtroPanel::Play() {
   prisonDoor->Hide();
   resolve->Hide();
+  escaped->Hide();
   FadeOf(*this).DoFade();
   co_await Seconds(3);
   prisonDoor->Show();
   co_await Seconds(3);
-  resolve->Show();
+  (Gd().doorUnlocked[GirlSlot(kIchikaID)] ? escaped : resolve)->Show();
   co_await Seconds(10);
   FadeOf(*this).ReverseFade();
   co_await Seconds(3);

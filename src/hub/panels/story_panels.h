@@ -88,7 +88,8 @@ class MidtroPanel : public Behaviour {
  public:
   // With a FadeImage.
   Ref<Object> prisonDoor;
-  Ref<Object> resolve;
+  // Its second half. The story run comes to the hub only after she has got out.
+  Ref<Object> resolve, escaped;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,3 +1,4 @@
+#include "core/game_control.h"
 #include "core/tables/item_data.h"
 #include "core/text/format.h"
 #include "hub/grid/tip.h"
@@ -11,11 +12,8 @@ namespace nivalune {
 namespace {
 
 constexpr float kStallWidth = 720;
-// From the middle of the screen.
-constexpr float kCounterY = 70;
 constexpr float kRowPitch = 150;
-// Down to the foot of the tallest screen.
-constexpr float kCounterDepth = 1200;
+constexpr float kFloor = 110;
 constexpr Color kCounterFront = Color::Hex(0x6B3A2E);
 
 // In the order of the rows.
@@ -28,18 +26,18 @@ void AddAcross(Object& canvas, const char* name, float y, Align anchor, Picture 
   }
 }
 
-Object& AddKeeper(Object& canvas, const std::string& name) {
-  Object& keeper = AddNode(canvas, name + "Title", {0, kCounterY});
-  AddPicture(keeper, name, {0, 52, 320, 0, Align::kCenter, Align::kBottom}, "Shop/" + name);
+Object& AddKeeper(Object& stall, const std::string& name, float width) {
+  Object& keeper = AddNode(stall, name + "Title", {.anchor = Align::kTop});
+  AddPicture(keeper, name, {0, 52, width, 0, Align::kCenter, Align::kBottom}, "Shop/" + name);
   AddAcross(keeper, "Counter", 0, Align::kCenter, "Shop/counter");
   AddRibbon(keeper, "Sign", {0, -6, 540}, name + "'s Shop", name == "Billy" ? Hue::kViolet : Hue::kGreen);
   return keeper;
 }
 
-Button& AddRow(Object& canvas, ShopManager& shop, int row) {
+Button& AddRow(Object& stall, ShopManager& shop, int row) {
   const int itemID = ShopManager::kShopItemIDs[row];
-  auto& panel = AddPanel(canvas, "ShopItem" + std::to_string(itemID),
-                         {0, kCounterY - (row + 1) * kRowPitch, 690, kRowPitch});
+  auto& panel = AddPanel(stall, "ShopItem" + std::to_string(itemID),
+                         {0, -(row + 1) * kRowPitch, 690, kRowPitch, Align::kTop});
   AddPicture(panel, "Picture", {84, 6, 112, 0, Align::kLeft}, "ShopItems/" + std::to_string(row));
   AddLabel(panel, "Name", {154, 26, 0, 0, Align::kLeft, Align::kLeft}, ItemData::GetItemName(itemID),
            {.color = kInk, .align = Align::kLeft});
@@ -110,12 +108,15 @@ void BuildShopScene(Object& scene) {
   auto& shop = scene.AddChild("ShopManager").Add<ShopManager>();
   Object& canvas = AddCanvas(scene, "ShopCanvas").object();
   AddBackground(canvas, "Background", "Shop/backdrop");
-  AddFill(canvas, "CounterFront", {0, kCounterY, kFull, kCounterDepth, Align::kCenter, Align::kTop}, kCounterFront);
   AddAcross(canvas, "Awning", -142, Align::kTop, "Shop/awning");
-  shop.solomonTitle = AddKeeper(canvas, "Solomon");
-  shop.billyTitle = AddKeeper(canvas, "Billy");
+  // Touch devices are not sold the last row, which leaves more room for the keeper.
+  const bool roomy = Gc().IsTouch();
+  const float height = (ShopManager::kShopItemIDs.size() - roomy) * kRowPitch + kFloor;
+  Object& stall = AddFill(canvas, "Stall", {0, 0, kFull, height, Align::kBottom, Align::kBottom}, kCounterFront).object();
+  shop.solomonTitle = AddKeeper(stall, "Solomon", roomy ? 440 : 320);
+  shop.billyTitle = AddKeeper(stall, "Billy", roomy ? 440 : 320);
   for (int row = 0; row < std::ssize(ShopManager::kShopItemIDs); ++row) {
-    Button& button = AddRow(canvas, shop, row);
+    Button& button = AddRow(stall, shop, row);
     if (ShopManager::kShopItemIDs[row] == kItemCounter) shop.omegaToolsPC = button;
   }
 

@@ -77,7 +77,7 @@ BarController& AddGirlBar(Object& canvas, int girlID) {
   bar.bar = fill;
   bar.icon = icon;
   bar.itemsPercentText =
-      AddLabel(canvas, "ItemsPercentText", {70, -101, 54}, "", {.size = 22, .color = kDusk});
+      AddLabel(canvas, "ItemsPercentText", {70, -101, 54}, "", {.size = 22});
   return bar;
 }
 

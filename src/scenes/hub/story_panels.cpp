@@ -23,6 +23,14 @@ void AddArrow(Object& panel, Vec2 spot) {
       .Add<PulsingText>(0.5f, 1.2f);
 }
 
+// More words of the speaker above, in a node that fills the screen.
+Object& AddAfterthought(Object& panel, const char* name, float y, const char* words) {
+  Object& node = AddNode(panel, name);
+  AddBody(AddPanel(node, "Box", {0, y, 660, 220, Align::kTop}), "Text", Inset(42, 24, 38, 36), words,
+          {.size = 30, .align = Align::kLeft});
+  return node;
+}
+
 Object& AddIntroPanel(Object& canvas) {
   Object& panel = AddFadingPanel(canvas, "IntroPanel", 1.5f);
   auto& intro = panel.Add<IntroPanel>();
@@ -30,12 +38,8 @@ Object& AddIntroPanel(Object& canvas) {
   AddBackdrop(greeting, "Backdrop", 0.25f).blocksPresses = false;
   AddSpeech(greeting, "HeroText", {0, -850, 660, 250, Align::kTop}, kHeroineID,
             "Where am I? Nothing ticks, nothing tocks... and I can't even remember my own name.");
-  auto& second = AddPanel(greeting, "SecondLine", {0, -1080, 660, 200, Align::kTop});
-  AddBody(second, "Text", Inset(42, 24, 38, 36),
-          "Wait. Someone is calling from inside that reel! Hold on, I'll get you out!",
-          {.size = 30, .align = Align::kLeft});
   intro.greeting = greeting;
-  intro.secondLine = second.object();
+  intro.secondLine = AddAfterthought(greeting, "SecondLine", -1090, "Wait. Someone is calling from inside that reel! Hold on, I'll get you out!");
   intro.tip = AddTip(panel, "Tip");
   return panel;
 }
@@ -109,16 +113,13 @@ Object& AddMidtroPanel(Object& canvas) {
   midtro.prisonDoor = AddPicture(cell, "PrisonDoor", {}, "Hub/prisonDoor").object();
   midtro.prisonDoor->Add<FadeImage>(1.5f);
   AddSpeech(panel, "IchikaText", {0, -790, 660, 220, Align::kTop}, kIchikaID,
-            "Aw! Infinity's shut me back behind door number 1, and he's got you too!");
+            "Aw! Infinity shut me back behind door number 1, and caught you too!");
 
-  Object& resolve = AddNode(panel, "Resolve");
-  AddArrow(resolve, {0, -40});
-  auto& box = AddPanel(resolve, "Box", {0, -1030, 660, 240, Align::kTop});
-  AddBody(box, "Text", Inset(42, 24, 38, 36),
-          "...Well, you rescued me once. <b>Now it's my turn.</b> Hang on tight, I'm breaking out "
-          "of here and coming to get you!",
-          {.size = 30, .align = Align::kLeft});
-  midtro.resolve = resolve;
+  midtro.resolve = AddAfterthought(panel, "Resolve", -1030,
+      "...Well, you rescued me once. <b>Now it's my turn.</b> Hang on tight, I'm breaking out of here and coming to get you!");
+  AddArrow(*midtro.resolve, {0, -40});
+  midtro.escaped = AddAfterthought(panel, "Escaped", -1030,
+      "...But no cell holds Ichika for long! Open my door whenever you like. Then on to the next <b>locked door</b>: our friends are waiting!");
   return panel;
 }
 
