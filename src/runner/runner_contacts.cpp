@@ -47,6 +47,8 @@ void Runner::OnContactBegin(const Contact& contact) {
   Object& other = contact.other;
   if (other.tag == kTagBox && doShine) {
     Pop(other, Sound::boxBreak);
+    // The step has already stopped her against it, or thrown her back.
+    rb->velocity.x = moveSpeed;
   } else if (IsPlatform(other)) {
     MeetPlatform(contact);
   } else if (other.tag == kTagWall) {

@@ -50,6 +50,8 @@ void WarnOfDistortion() {
   auto& blink = tip.object().Need<BlinkingText>();
   tip.color = blink.textColorFrom = kAlarm;
   blink.textColorTo = kAlarm.WithAlpha(0.59f);
+  // Red needs a light edge to be read against the dusk.
+  tip.outline.color = kWhite;
 }
 
 void DistortTime(bool lastStrike, float forceTime, int setNum) {

@@ -1,0 +1,130 @@
+#include "engine/graphics/sprite_renderer.h"
+#include "runner/story/story_test.h"
+#include "runner/zorine2.h"
+#include "world/villain/run_infinity.h"
+
+namespace nivalune {
+namespace {
+
+using testing::_;
+using testing::AnyOf;
+using testing::ElementsAre;
+
+TEST_F(StoryTest, TheGirlsAnswerEachOtherInPairs) {
+  UseLevels();
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    said.clear();
+    Open(79);
+    ListenUntil([] { return !Her().modeCo.running(); });
+    EXPECT_THAT(said, AnyOf(ElementsAre("Fancy a jog?", "If you can keep up!"),
+                            ElementsAre("What's your name?", "Gimme a break!"),
+                            ElementsAre("Ichika's here! Aw!", "Settle petal.")));
+    EXPECT_FALSE(SpeechBubble::instance->object().shown());
+  }
+}
+
+TEST_F(StoryTest, EveryLateLevelSaysItsLinesAndLeavesTimeAsItFoundIt) {
+  const struct {
+    int level;
+    size_t lines;
+    const char* last;
+  } kLevels[] = {{92, 4, "Wait till Ichika sees this!"},
+                 {93, 2, "What on Earth?!"},
+                 {94, 0, nullptr},
+                 {95, 0, nullptr},
+                 {96, 2, "Infinity?!"},
+                 {98, 1, nullptr}};
+  for (const auto& [level, lines, last] : kLevels) {
+    SCOPED_TRACE(level);
+    said.clear();
+    BeginReplay(level);
+    ASSERT_TRUE(ListenToTheEnd());
+    EXPECT_EQ(Her().sprite->color.a, 1);
+    ASSERT_EQ(said.size(), lines);
+    EXPECT_TRUE(!last || said.back() == last);
+    WaitForNextScene();
+    EXPECT_EQ(TimeScale(), 1);
+  }
+}
+
+TEST_F(StoryTest, TheForestEndsWithInfinityRunningOffAndHerCutScene) {
+  BeginReplay(90);
+  ASSERT_TRUE(ListenToTheEnd());
+  ASSERT_EQ(said.size(), 4u);
+  EXPECT_FALSE(SpeechBubble::instance->object().shown());
+  EXPECT_TRUE(WaitFor([] { return RunInfinity::instance->Position().x > 176; }));
+  Game().game.stage.AddScene("Infinity", [](Object&) {});
+  WaitForNextScene();
+  EXPECT_EQ(Scene(), "Infinity");
+  EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(StoryTest, InfinitySwapsTheLanesAndDropsTheKeyAfterHerSpeech) {
+  BeginReplay(91);
+  for (const auto& [x, ichikaY, heroineY] : {std::tuple{34, -1, -4}, {77, -4, -1}}) {
+    ASSERT_TRUE(ListenUntil([x = x] { return Her().Position().x > x; }));
+    EXPECT_NEAR(Her().Position().y, ichikaY, 0.1);
+    EXPECT_NEAR(Zorine2::instance->Position().y, heroineY, 0.1);
+  }
+  ASSERT_TRUE(ListenUntil([] { return Manager().key->shown(); }));
+  EXPECT_EQ(said.size(), 11u);
+  EXPECT_EQ(said.back(), "Enjoy your trip girls! Bwahaha!");
+  ASSERT_TRUE(ListenToTheEnd());
+  Wait(2);
+  EXPECT_EQ(TimeScale(), 1);
+  for (const Runner* girl : RunnersPresent()) EXPECT_EQ(girl->sprite->color.a, 0);
+  EXPECT_EQ(RunInfinity::instance->sprite->color.a, 0);
+}
+
+TEST_F(StoryTest, SheCannotShineUntilVadaHasComeAndGone) {
+  Open(92);
+  ASSERT_TRUE(WaitFor([] { return Manager().vada->shown(); }));
+  Play("key Space\nwait 0.3\nkey Space\nwait 0.1");
+  EXPECT_FALSE(Her().doShine);
+  ASSERT_TRUE(WaitFor([] { return Her().doShine; }));
+  EXPECT_FALSE(Manager().vada->shown());
+  ASSERT_TRUE(WaitForText("Jump, then click or press space to shine invincible for 1 sec!"));
+  Play("key Space\nwait 0.3\nkey Space\nwait 0.1");
+  EXPECT_TRUE(Her().doShine);
+}
+
+TEST_F(StoryTest, TheChaseWaitsForHerVisionAndEndsAtHalfSpeed) {
+  BeginReplay(99);
+  ASSERT_TRUE(ListenUntil([] { return Her().Position().x > 300; }));
+  const Vec2 key = Manager().key->position;
+  const Vec2 away = Her().Position();
+  ASSERT_TRUE(WaitForText("2028.11.27"));
+  Play("key Space\nwait 0.5");
+  EXPECT_EQ(Her().Position(), away);
+  EXPECT_NEAR(Manager().key->position.x, key.x, 0.1);
+  EXPECT_EQ(Her().sprite->color.a, 0);
+  EXPECT_EQ(said.size(), 1u);
+
+  ASSERT_TRUE(ListenToTheEnd());
+  EXPECT_NEAR(Her().Position().x, 185, 1);
+  EXPECT_TRUE(Her().canShine);
+  EXPECT_THAT(said, ElementsAre(_, "Ichika?! Zadov?! They're OK?!"));
+  Wait(1);
+  EXPECT_EQ(TimeScale(), 0.5f);
+  WaitForNextScene();
+  EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(StoryTest, Level24OpensAfterItsShowOrAtAPress) {
+  UseLevels();
+  Open(24);
+  Play("wait 3\nkey X\nwait 6.8");
+  EXPECT_TRUE(Manager().the24Panel->shown());
+  EXPECT_EQ(TimesPlayed(Sound::decision), 5 + 30 + 13);
+  Wait(2.8);
+  EXPECT_FALSE(Manager().the24Panel->shown());
+  EXPECT_TRUE(Her().levelStarted);
+
+  Open(24);
+  Play("wait 1\nkey Space\nwait 2.6");
+  EXPECT_FALSE(Manager().the24Panel->shown());
+  EXPECT_TRUE(Her().levelStarted);
+}
+
+}  // namespace
+}  // namespace nivalune
