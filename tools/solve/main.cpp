@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,6 +194,13 @@ bool Serve(Request request) {
 
 }  // namespace
 }  // namespace nivalune
+
+// The physics library times every stage of its step, which takes a quarter of a search. Nothing
+// else in the game reads this clock.
+extern "C" int gettimeofday(timeval* time, void*) noexcept {
+  *time = {};
+  return 0;
+}
 
 int main(int argc, char** argv) {
   bool succeeded = false;
