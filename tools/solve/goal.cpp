@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kPlaceReach = 0.8f;
 constexpr float kPerMissingItem = 8;
+constexpr float kPerHit = 200;
 
 // Whether a jump from here would pass through the point, were nothing in the way.
 bool OnArc(const Figure& figure, Vec2 point) {
@@ -44,7 +45,7 @@ float Goal::Remoteness(const Moment& now, std::span<const Vec2> itemPlaces) cons
   const ItemSet missing = items & ~now.items;
   const Vec2 end = kind == Kind::kPlace ? place : kind == Kind::kItems ? here : now.aim;
   return Distance(Nearest(missing, itemPlaces, here).value_or(end), here) +
-         kPerMissingItem * missing.count();
+         kPerMissingItem * missing.count() + (Local() ? 0 : kPerHit * now.hitsLeft);
 }
 
 int Goal::ItemsOnArc(const Moment& now, const Figure& figure,

@@ -41,6 +41,8 @@ struct Moment {
   ItemSet items;
   // Where the key is.
   Vec2 aim;
+  // On the final level, the hits on the villain that are still to be landed.
+  int hitsLeft = 0;
   // Stands for what has changed for good: where boxes rest, hits on the villain and the like.
   uint64_t progress = 0;
   // Something may yet happen although nothing moves.

@@ -118,17 +118,29 @@ InGame::~InGame() { arena.open = false; }
 
 Rewinder::Rewinder() {
   if (!arena.servesPhysics) throw FatalError("the physics library's memory cannot be rewound");
-  const Memory memory;
-  base_.resize(memory.count);
-  for (size_t i = 0; i < memory.count; ++i) Copy(memory[i], base_[i]);
+  TakeImage();
 }
 
-Rewinder::Snapshot Rewinder::Save() const {
+void Rewinder::TakeImage() {
   const Memory memory;
-  Snapshot snapshot;
-  for (size_t i = 0; i < memory.count; ++i) {
-    if (i >= base_.size() || !Same(memory[i], base_[i])) snapshot.places.push_back(i);
+  base_ = std::make_shared<Image>(Image{std::vector<Chunk>(memory.count)});
+  for (size_t i = 0; i < memory.count; ++i) Copy(memory[i], base_->chunks[i]);
+}
+
+Rewinder::Snapshot Rewinder::Save() {
+  // The game drifts away from an image, and in time a new one pays for itself.
+  constexpr size_t kImagesWorth = 4;
+  if (base_->chunksSaved > kImagesWorth * base_->chunks.size()) {
+    base_->chunksSaved = 0;
+    TakeImage();
   }
+  const Memory memory;
+  const std::vector<Chunk>& base = base_->chunks;
+  Snapshot snapshot{base_};
+  for (size_t i = 0; i < memory.count; ++i) {
+    if (i >= base.size() || !Same(memory[i], base[i])) snapshot.places.push_back(i);
+  }
+  base_->chunksSaved += snapshot.places.size();
   snapshot.chunks.resize(snapshot.places.size());
   for (size_t i = 0; i < snapshot.places.size(); ++i) {
     Copy(memory[snapshot.places[i]], snapshot.chunks[i]);
@@ -136,10 +148,12 @@ Rewinder::Snapshot Rewinder::Save() const {
   return snapshot;
 }
 
-void Rewinder::Restore(const Snapshot& snapshot) const {
+void Rewinder::Restore(const Snapshot& snapshot) {
   const Memory memory;
-  for (size_t i = 0; i < base_.size(); ++i) {
-    if (!Same(memory[i], base_[i])) Copy(base_[i], memory[i]);
+  base_ = snapshot.base;
+  const std::vector<Chunk>& base = base_->chunks;
+  for (size_t i = 0; i < base.size(); ++i) {
+    if (!Same(memory[i], base[i])) Copy(base[i], memory[i]);
   }
   for (size_t i = 0; i < snapshot.places.size(); ++i) {
     Copy(snapshot.chunks[i], memory[snapshot.places[i]]);

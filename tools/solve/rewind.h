@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Routines and physics cannot be copied, but the memory that holds them can. In this program
@@ -23,8 +24,15 @@ class Rewinder {
   struct Chunk {
     uint64_t words[8];
   };
-  // Only what differs from the memory as it was when the rewinder was made.
+  // A copy of it all: the static data, then the arena.
+  struct Image {
+    std::vector<Chunk> chunks;
+    // What the snapshots against it have taken up.
+    size_t chunksSaved = 0;
+  };
+  // Only what differs from an image.
   struct Snapshot {
+    std::shared_ptr<Image> base;
     std::vector<uint32_t> places;
     std::vector<Chunk> chunks;
   };
@@ -32,12 +40,13 @@ class Rewinder {
   Rewinder();
 
   // Both only between frames.
-  Snapshot Save() const;
-  void Restore(const Snapshot& snapshot) const;
+  Snapshot Save();
+  void Restore(const Snapshot& snapshot);
 
  private:
-  // The static data, then the arena.
-  std::vector<Chunk> base_;
+  void TakeImage();
+
+  std::shared_ptr<Image> base_;
 };
 
 }  // namespace nivalune

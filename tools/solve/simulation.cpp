@@ -181,10 +181,9 @@ void Simulation::Observe() {
 
   now_.aim = AimOf(*lead);
   now_.scriptRunning = lead->modeCo.running();
-  now_.progress = Digest()
-                      .Add(lead->canShine)
-                      .Add(Ichika::instance ? Ichika::instance->infinityHits : 0)
-                      .value();
+  const bool chase = lead->level == kFinalLevel;
+  now_.hitsLeft = chase ? Ichika::kHitsToWin - Ichika::instance->infinityHits : 0;
+  now_.progress = Digest().Add(lead->canShine).Add(now_.hitsLeft).value();
   for (const Body* body : physics().bodies()) {
     const bool atRest = Dot(body->velocity, body->velocity) < 0.01f;
     if (atRest && body->object().tag == kTagBox)
@@ -204,7 +203,7 @@ const Moment& Simulation::Advance(const Plan& plan) {
   return now_;
 }
 
-Simulation::Checkpoint Simulation::Save() const {
+Simulation::Checkpoint Simulation::Save() {
   return std::make_shared<State>(State{rewinder_->Save(), now_});
 }
 

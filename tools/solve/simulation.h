@@ -46,7 +46,7 @@ class Simulation {
 
   // Plays on to the end of the next frame that has a physics step; in fast time it has two.
   const Moment& Advance(const Plan& plan);
-  Checkpoint Save() const;
+  Checkpoint Save();
   void Restore(const Checkpoint& checkpoint);
   // Back to the start, with other random draws from there on.
   void Restart(uint64_t seed);
