@@ -15,6 +15,7 @@
 #include "runner/tags.h"
 #include "runner/zorine2.h"
 #include "scenes/run/level_map.h"
+#include "world/villain/run_infinity.h"
 
 namespace nivalune {
 namespace {
@@ -53,6 +54,16 @@ Figure FigureOf(const Runner& runner) {
       .canJump = runner.grounded ? runner.teleportStatus != kTeleporting : runner.doJump && second,
       .shining = runner.doShine,
       .hitSide = runner.hitSideOfPlatform()};
+}
+
+// The final countdown has no time to spare, so a chase that falls this far behind is as good as
+// lost.
+bool Outrun(const LeadRunner& lead) {
+  constexpr float kWidestGap = 5;
+  const RunInfinity* infinity = RunInfinity::instance;
+  return Gc().finalClockOn && infinity && infinity->object().shown() &&
+         (std::fabs(infinity->Position().x - lead.Position().x) > kWidestGap ||
+          infinity->Position().y > lead.Position().y + kWidestGap);
 }
 
 // Rain and sparks cost more than all the rules together, and change nothing.
@@ -172,7 +183,9 @@ void Simulation::Observe() {
     return;
   }
   now_.step = lead->StepsSinceGo();
-  now_.fate = lead->dead ? Fate::kDead : lead->gotKey ? Fate::kKey : Fate::kRunning;
+  now_.fate = lead->dead || Outrun(*lead) ? Fate::kDead
+              : lead->gotKey              ? Fate::kKey
+                                          : Fate::kRunning;
   now_.runners[0] = FigureOf(*lead);
   now_.runnerCount = Zorine2::instance ? 2 : 1;
   if (Zorine2::instance) now_.runners[1] = FigureOf(*Zorine2::instance);

@@ -172,10 +172,25 @@ Routine LastLeap(Ichika& ichika, const Zorine2& heroine) {
   if (ichika.Position().y <= heroine.Position().y) ichika.rb->gravityScale = 0.9f;
 }
 
-// With the bow won back they sink until the countdown ends, and then it takes them home.
-Routine WaitForTeleport(Ichika& ichika, Zorine2& heroine) {
+// One step of it. Ichika drifts to the heroine's side, since the view follows her.
+void Sink(Ichika& ichika, Zorine2& heroine) {
   constexpr float kSinkSpeed = -1.8f;
   constexpr float kSeaLevel = -4;
+  constexpr Vec2 kBeside{-0.7f, 0};
+  constexpr float kDriftRate = 3;
+  for (Runner* girl : RunnersPresent()) {
+    girl->Halt();
+    girl->rb->kinematic = true;
+    girl->rb->velocity.y = heroine.Position().y < kSeaLevel ? 0 : kSinkSpeed;
+    // Neither falling nor able to jump.
+    girl->maxFallSpeed = -INFINITY;
+    girl->grounded = girl->doJump = false;
+  }
+  ichika.rb->velocity += (heroine.Position() + kBeside - ichika.Position()) * kDriftRate;
+}
+
+// With the bow won back they sink until the countdown ends, and then it takes them home.
+Routine WaitForTeleport(Ichika& ichika, Zorine2& heroine) {
   Object& bow = *heroine.fakeKizunaBow100;
   Object& lightPanel = *RunManager::instance->lightPanel;
   bow.SetParent(heroine.object());
@@ -185,24 +200,16 @@ Routine WaitForTeleport(Ichika& ichika, Zorine2& heroine) {
   lightPanel.Show();
   SetTimeScale(kSlowMotion);
 
-  const auto hover = [&] {
-    const bool low = std::min(ichika.Position().y, heroine.Position().y) < kSeaLevel;
-    for (Runner* girl : RunnersPresent()) {
-      girl->Halt();
-      girl->rb->kinematic = true;
-      girl->rb->velocity.y = low ? 0 : kSinkSpeed;
-      // Neither falling nor able to jump.
-      girl->maxFallSpeed = 2 * kSinkSpeed;
-      girl->grounded = girl->doJump = false;
-    }
-  };
-  for (; Gc().currentFinalTime > 0; co_await NextPhysicsStep()) hover();
+  ichika.DoV();
+  for (; Gc().currentFinalTime > 0; co_await NextPhysicsStep()) Sink(ichika, heroine);
 
   SoundManager::instance->StopHeartBeat();
   PlaySound(Sound::swirlDown);
   heroine.EndShine();
   for (Object* figure : {&ichika.object(), &heroine.object(), &bow}) FadeOut(*figure);
   co_await Pause(2);
+  // The title of the clear takes its place.
+  TopBar::current->maraTimes->Hide();
   SetTimeScale(0.7f);
   ichika.GotKey();
 }

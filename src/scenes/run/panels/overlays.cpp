@@ -31,9 +31,9 @@ void AddDate(Object& canvas, RunManager& run) {
 void AddLight(Object& canvas, RunManager& run) {
   Object& panel = Hidden(AddNode(canvas, "LightPanel"));
   Object& light = Hidden(AddNode(panel, "Light"));
-  AddFill(light, "Haze", kFillParent, kCream).object().Add<FadeImage>(1.5f, 0.f, 0.3f);
+  AddFill(light, "Haze", kFillParent, kCream).object().Add<FadeImage>(1.5f, 0.f, 0.2f);
   auto& rays = AddPicture(light, "Rays", {0, 0, 3000, 0, Align::kTop}, "Run/rays");
-  rays.object().Add<FadeImage>(1.5f);
+  rays.object().Add<FadeImage>(1.5f, 0.f, 0.55f);
   Spins(rays, 6);
   run.lightPanel = panel;
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "runner/tags.h"
+#include "scenes/run/draw_order.h"
 #include "scenes/run/figures.h"
 #include "scenes/run/level_loader.h"
 
@@ -16,7 +17,7 @@ void BuildBarrier(LevelBuild& level, const MapObject& entry) {
   barrier.Add<Collider>(Shape::Box(size));
   for (int i = 0; i < kPanes; ++i) {
     Object& pane = barrier.AddChild("Pane", {0, size.y * ((i + 0.5f) / kPanes - 0.5f)});
-    Animate(pane, "Story/barrier", 10, kOrderPlatform);
+    Animate(pane, "Story/barrier", 10, kOrderGround + 1);
     pane.Need<SpriteRenderer>().size = Vec2{size.x, size.y / kPanes};
   }
 }

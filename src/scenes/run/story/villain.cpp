@@ -18,7 +18,7 @@ constexpr struct Entrance {
   Vec2 at;
   bool facesRight = false;
 } kEntrances[] = {
-    {90, {172.5f, -4}, true}, {91, {144.2f, 1}}, {96, {38.5f, 0.5f}}, {100, {102.5f, -2}}};
+    {90, {172.5f, -4}, true}, {91, {144.2f, 1}}, {96, {37.25f, 0.5f}}, {100, {102.5f, -2}}};
 
 constexpr struct {
   Action action;
