@@ -15,7 +15,7 @@ constexpr Color kSpeakerColors[kSpeakerCount] = {kDragonGreenChatColor, kZorineB
                                                  kMsGold, kWpSalmon};
 
 // In pixels of the canvas.
-constexpr float kWidestLine = 460;
+constexpr float kWidestLine = 500;
 constexpr Vec2 kPadding{56, 40};
 constexpr float kNarrowest = 130;
 constexpr float kScreenMargin = 12;

@@ -16,6 +16,7 @@
 namespace nivalune {
 namespace {
 
+constexpr int kDespair = 64;
 constexpr int kRescueRaid = 75;
 constexpr float kSlowMotion = 0.3f;
 constexpr int kOrderRaisedBow = 7;
@@ -27,6 +28,21 @@ void Freeze(Runner& runner) {
 }
 
 void FadeAway(Object& object) { object.Need<FadeOutSprite>().SetEnabled(true); }
+
+// High on the castle she stands mid-screen, where the clear's titles would hide what befalls her.
+Routine LookUp(const LeadRunner& lead) {
+  constexpr float kBelowTitles = 3.6f;
+  constexpr float kPanTime = 1.2f;
+  Object& camera = *RunManager::instance->mainCamera;
+  const float rise = lead.Position().y + kBelowTitles - camera.position.y;
+  float risen = 0;
+  for (float time = 0; time < kPanTime;) {
+    co_await NextFrame();
+    time += engine().clock.delta();
+    const float before = std::exchange(risen, SmoothStep(0.f, rise, time / kPanTime));
+    camera.position.y += risen - before;
+  }
+}
 
 void StrikeInSlowMotion() {
   RunManager::instance->ShowLightning();
@@ -97,13 +113,16 @@ Routine TimeSettles(LeadRunner&) {
 }
 
 const std::map<int, Routine (*)(LeadRunner&)> kEndings = {
-    {64, StruckDown}, {kRescueRaid, Rescue}, {90, Unmasking}, {92, Vanish},
+    {kDespair, StruckDown}, {kRescueRaid, Rescue}, {90, Unmasking}, {92, Vanish},
     {94, Vanish},     {95, TimeSettles},     {96, Vanish},    {98, Vanish},
 };
 
 }  // namespace
 
 void BeginLevelEnding(LeadRunner& lead) {
+  if ((lead.level == kDespair || lead.level == kRescueRaid) && !Gc().runningMarathon) {
+    lead.StartRoutine(LookUp(lead));
+  }
   if (lead.level == kRescueRaid && !Gc().runningMarathon) lead.anim->speed = 0.25f;
 }
 

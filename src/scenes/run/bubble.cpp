@@ -18,7 +18,7 @@ void BuildSpeechBubble(Object& scene, Camera& camera) {
   bubble.tail = AddPicture(body, "Tail", {}, "Ui/bubbleTail", {.color = kNight}).object();
   Widget::Of(*bubble.tail).pivot = {0.5f, 0.72f};
   bubble.bubbleText =
-      AddLabel(body, "BubbleText", {0, 3}, "", {.size = 30, .outline = kClear, .wrap = true});
+      AddLabel(body, "BubbleText", {0, 3}, "", {.size = 32, .outline = kClear, .wrap = true});
   bubble.bubbleText->style.minSize = 0;
   SpeechBubble::instance = bubble;
 }

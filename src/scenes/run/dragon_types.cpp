@@ -24,7 +24,7 @@ constexpr int kOrderZadov = kOrderEnemy - 1;
 
 // Lying against his neck, in front of Ichika's place.
 Object& AddSleepingHeroine(Object& dragon) {
-  Object& figure = dragon.AddChild("ZorineBody", {0.3f, 0});
+  Object& figure = dragon.AddChild("ZorineBody", {0.05f, 0});
   figure.turn = 180;
   Animate(figure, "Zorine/asleep", 3, kOrderRunner + 1)
       .AddClip("ride", Cycle("Zorine/ride", 10))
