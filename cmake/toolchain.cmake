@@ -27,3 +27,8 @@ function(sources_in result)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
+
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+  add_library(keep_libraries OBJECT cmake/keep_libraries.cpp)
+  link_libraries($<TARGET_OBJECTS:keep_libraries>)
+endif()

@@ -6,6 +6,7 @@
 #include "core/navigation/back_button_press.h"
 #include "engine/engine.h"
 #include "engine/platform/services.h"
+#include "scenes/chat/chat_scene.h"
 #include "scenes/hub/hub_scene.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/top_bar/top_bar.h"
@@ -20,6 +21,7 @@ void AddScenes(Stage& stage) {
   stage.AddScene("Run", BuildRunScene);
   stage.AddScene("Girls", BuildHubScene);
   stage.AddScene("Shop", BuildShopScene);
+  stage.AddScene("Chat", BuildChatScene);
 }
 
 void BuildController(Object& controller) {

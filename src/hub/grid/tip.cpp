@@ -9,7 +9,6 @@
 namespace nivalune {
 namespace {
 
-constexpr float kBounceHeight = 20;
 constexpr float kBounceSpeed = 50;
 
 }  // namespace
@@ -47,9 +46,10 @@ void Tip::OnLateFrame() {
   object().Need<WidgetGroup>().alpha = inSight ? 1 : 0;
 
   SetScreenPosition(object(), state.toScreen.origin);
-  object().position.y -= PingPong(engine().clock.time() * kBounceSpeed, kBounceHeight);
+  object().position.y -= PingPong(engine().clock.time() * kBounceSpeed, bounceHeight);
   const float room = (Widget::Of(*object().parent()).LocalRect().Width() -
-                      Widget::Of(*bubble).LocalRect().Width()) / 2;
+                      Widget::Of(*bubble).LocalRect().Width()) /
+                     2;
   bubble->position.x = std::clamp(object().position.x + lean, -room, room) - object().position.x;
 }
 

@@ -24,6 +24,7 @@ class Tip : public Behaviour {
   Ref<Object> bubble;
   // How far to the right of the pointer the bubble likes to stand.
   float lean = 0;
+  float bounceHeight = 20;
   Ref<Object> target;
 
   // `words` are those for a touch screen.
