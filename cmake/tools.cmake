@@ -25,6 +25,8 @@ target_link_libraries(server_lib PRIVATE PkgConfig::HTTPS_SERVER nlohmann_json::
 # Only compiled, to keep it in step with the code; tools/fuzz/run links it with clang's fuzzer.
 add_library(save_fuzzer OBJECT tools/fuzz/save_fuzzer.cpp)
 target_link_libraries(save_fuzzer PRIVATE core)
+add_library(news_fuzzer OBJECT tools/fuzz/news_fuzzer.cpp)
+target_link_libraries(news_fuzzer PRIVATE frontend)
 
 # Benchmarks register themselves, which the linker would drop from a library.
 find_package(benchmark REQUIRED)

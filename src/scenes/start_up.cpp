@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/platform/services.h"
 #include "scenes/chat/chat_scene.h"
+#include "scenes/frontend/frontend_scenes.h"
 #include "scenes/hub/hub_scene.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/top_bar/top_bar.h"
@@ -18,6 +19,14 @@ constexpr std::string_view kFirstScene = "MainMenu";
 
 // The catalogue: one line a scene, as in `stage.AddScene("Shop", BuildShop);`.
 void AddScenes(Stage& stage) {
+  stage.AddScene("MainMenu", BuildMainMenuScene);
+  stage.AddScene("Intro", BuildIntroScene);
+  stage.AddScene("Infinity", BuildInfinityScene);
+  stage.AddScene("Zorine", BuildZorineScene);
+  stage.AddScene("Ending", BuildEndingScene);
+  stage.AddScene("GameOver", BuildGameOverScene);
+  stage.AddScene("Credits", BuildCreditsScene);
+  stage.AddScene("Achievements", BuildAchievementsScene);
   stage.AddScene("Run", BuildRunScene);
   stage.AddScene("Girls", BuildHubScene);
   stage.AddScene("Shop", BuildShopScene);
@@ -36,6 +45,8 @@ void AddLastingObjects(Object& lasting) {
   lasting.AddChild("SoundManager").Add<SoundManager>();
   lasting.AddChild("MusicManager").Add<MusicManager>();
   lasting.Spawn("TopUI", BuildTopBar);
+  lasting.Spawn("Options", BuildHubOptions);
+  lasting.Spawn("Adverts", BuildAdverts);
   lasting.Spawn("SecretPanel", BuildSecretPanel);
   lasting.Spawn("MoePanel", BuildMoeCutin);
 }
@@ -48,7 +59,7 @@ void StartGame() {
   Stage& stage = engine().stage;
   AddScenes(stage);
   AddLastingObjects(stage.lasting());
-  stage.LoadScene(stage.HasScene(kFirstScene) ? kFirstScene : "Run");
+  stage.LoadScene(kFirstScene);
 }
 
 }  // namespace nivalune

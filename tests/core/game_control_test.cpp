@@ -147,9 +147,8 @@ TEST_F(Controller, ALevelClearIsPostedWithItsFieldsInOrderAndItsDigest) {
   Gc().LogLevelClear();
   ASSERT_TRUE(Game().RunUntil([] { return GetServices().web.PostsUnderWay() == 0; }, 20));
 
-  const std::vector<ReceivedPost> posts = server.Posts();
+  const std::vector<ReceivedPost> posts = server.PostsTo("/logdatawqm.php");
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].page, "/logdatawqm.php");
   const Form expected = {{"task", "logevent"},
                          {"deviceID", GetServices().DeviceId()},
                          {"level", "100"},

@@ -146,4 +146,10 @@ std::vector<ReceivedPost> StandInServer::Posts() const {
   return state_->posts;
 }
 
+std::vector<ReceivedPost> StandInServer::PostsTo(std::string_view page) const {
+  std::vector<ReceivedPost> posts = Posts();
+  std::erase_if(posts, [&](const ReceivedPost& post) { return post.page != page; });
+  return posts;
+}
+
 }  // namespace nivalune

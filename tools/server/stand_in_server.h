@@ -53,6 +53,7 @@ class StandInServer {
   void SetPage(const std::string& path, Page page);
   void SetMode(Mode mode);
   std::vector<ReceivedPost> Posts() const;
+  std::vector<ReceivedPost> PostsTo(std::string_view page) const;
 
  private:
   struct State;

@@ -1,21 +1,16 @@
 """The six full-screen hero poses, and the tiles that scroll behind them."""
-from lib.kit import (BLUE, GOLD, GREEN, NAVY, PINK, RED, VIOLET, at, box, cel, contour, gem, glow,
-                     group, label, mix, shape, sparkle, star, stroke, sym)
+from lib.kit import (BLUE, GOLD, GREEN, NAVY, PINK, RED, VIOLET, at, box, contour, gem, glow,
+                     group, label, mix, shape, sparkle, star, stroke)
 from lib.icons import key
 from lib.portrait.cast import GIRLS, INFINITY
 from lib.portrait.pen import ball, piece, rod, slab
 from lib.portrait.props import PROPS
-from lib.portrait.standing import Stance, standing
+from lib.portrait.standing import Stance, cape, standing
 
 TILE = 256
 TWINKLES = ((-290, -330, 34), (280, -390, 26), (310, 120, 30), (-300, 190, 22), (-230, -440, 16),
             (250, 290, 18))
 BACKGROUNDS = dict(Green=GREEN, Pink=PINK, Blue=BLUE, Night=NAVY, Gold=GOLD)
-
-
-def cape(c):
-    half = "M0,62 L30,62 C70,80 120,120 128,196 Q92,180 70,212 Q36,192 0,216"
-    return cel(sym(half), c, 3, (-8, -10))
 
 
 def erika():

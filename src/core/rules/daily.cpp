@@ -11,6 +11,12 @@ constexpr int kHour = 3600;
 constexpr int kDreamInterval = 23 * kHour;
 constexpr int kRewardInterval = 21 * kHour;
 
+std::string Countdown(double secondsLeft) {
+  if (secondsLeft < 0) return "Standby...";
+  const auto left = static_cast<int64_t>(secondsLeft);
+  return fmt::format("{:02}:{:02}:{:02}", left / kHour % 24, left / 60 % 60, left % 60);
+}
+
 }  // namespace
 
 bool HasItBeenTwentyThreeHours(const GameData& gd, DateTime now) {
@@ -30,11 +36,12 @@ bool CanUseOmegaTools(const GameData& gd, DateTime now) {
   return gd.nightNum <= kNightFinal && (!gd.omegaToolsUsed || HasItBeenTwentyOneHours(gd, now));
 }
 
+std::string GetCountdownTime(const GameData& gd, DateTime now) {
+  return Countdown(kDreamInterval - now.SecondsSince(gd.lastNightTime));
+}
+
 std::string GetOTCountdownTime(const GameData& gd, DateTime now) {
-  if (HasItBeenTwentyOneHours(gd, now)) return "Standby...";
-  const auto left =
-      static_cast<int64_t>(kRewardInterval - now.SecondsSince(gd.lastUsedOmegaToolsTime));
-  return fmt::format("{:02}:{:02}:{:02}", left / kHour % 24, left / 60 % 60, left % 60);
+  return Countdown(kRewardInterval - now.SecondsSince(gd.lastUsedOmegaToolsTime));
 }
 
 }  // namespace nivalune

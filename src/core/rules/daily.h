@@ -15,6 +15,7 @@ bool CanTalkToVada(const GameData& gd, DateTime now);
 bool HasItBeenTwentyOneHours(const GameData& gd, DateTime now);
 bool CanUseOmegaTools(const GameData& gd, DateTime now);
 // "07:05:09", or "Standby..." once the wait is over.
+std::string GetCountdownTime(const GameData& gd, DateTime now);
 std::string GetOTCountdownTime(const GameData& gd, DateTime now);
 
 }  // namespace nivalune

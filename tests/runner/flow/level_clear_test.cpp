@@ -97,9 +97,9 @@ TEST_F(LevelClearTest, Level64BringsTheMidtroAndIchikasEscapeLeadsOnTo65) {
   EXPECT_TRUE(WaitForText("Congratulations!"));
   EXPECT_EQ(Gc().doorJustUnlocked, 1);
 
-  ASSERT_TRUE(WaitFor([&] { return server.Posts().size() >= 2; }, 3600));
+  ASSERT_TRUE(WaitFor([&] { return server.PostsTo("/logdatawqm.php").size() >= 2; }, 3600));
   std::vector<std::string> logged;
-  for (const ReceivedPost& post : server.Posts()) {
+  for (const ReceivedPost& post : server.PostsTo("/logdatawqm.php")) {
     if (post.page == "/logdatawqm.php") logged.push_back(post.Field("level"));
   }
   EXPECT_THAT(logged, testing::UnorderedElementsAre("64", "1"));

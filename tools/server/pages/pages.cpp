@@ -7,6 +7,7 @@ namespace nivalune {
 std::map<std::string, Page> GamePages(const std::string& secretHashKey) {
   return {
       {"/logdatawqm.php", EventLogPage(secretHashKey)},
+      {"/news.php", NewsPage(secretHashKey)},
   };
 }
 

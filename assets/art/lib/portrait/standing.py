@@ -36,6 +36,11 @@ def _leg(girl, side, x, y, tilt):
                  sx=side))
 
 
+def cape(c):
+    half = "M0,62 L30,62 C70,80 120,120 128,196 Q92,180 70,212 Q36,192 0,216"
+    return cel(sym(half), c, 3, (-8, -10))
+
+
 def standing(girl, stance, held=("", ""), behind=""):
     def on_head(layer):
         return at(0, 50, at(0, -50, layer), r=stance.nod)

@@ -9,6 +9,7 @@ namespace nivalune {
 namespace {
 
 constexpr int kLargestSize = 500;
+constexpr Color kLinkColor = Color::Hex(0x1F66D6);
 
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text, int base) {
@@ -82,7 +83,8 @@ class TagReader {
     if (tag == "i") return italic_.Open(true);
     if (tag == "/b") return bold_.Close();
     if (tag == "/i") return italic_.Close();
-    if (tag == "/color") return colors_.Close();
+    if (tag.starts_with("a href=")) return colors_.Open(kLinkColor);
+    if (tag == "/color" || tag == "/a") return colors_.Close();
     if (tag == "/size") return sizes_.Close();
     const std::string_view value = Unquoted(tag.substr(tag.find('=') + 1));
     if (tag.starts_with("color=")) return colors_.Open(ParseColor(value));
