@@ -5,17 +5,18 @@ from lib.scenery.theme import Piece, add_theme, soft
 
 CROWN = ramp("ffd6e8 f9a8cc e584b8 8e3a74")
 PETALS = ramp("ffffff ffe2ef ffbcda 8e3a74")
-TRUNK_LENGTH = 860
+TREE_HEIGHT = 1000
 
 
 def tree():
-    """Hangs from the middle of a crown, and is long enough to reach the river from any height."""
-    bark, foot = soft(plants.BARK), TRUNK_LENGTH
-    limbs = tube("M0,300Q-70,260 -92,150M0,270Q70,240 96,150", bark.base, bark.line, 20, 2.4)
+    """Hangs from its tip, a unit above the ledge, and is tall enough to reach the river."""
+    bark, foot = soft(plants.BARK), TREE_HEIGHT
+    limbs = tube("M0,400Q-70,360 -92,250M0,370Q70,340 96,250", bark.base, bark.line, 20, 2.4)
     grain = stroke("".join(f"M{x},{y}q5,34 0,70" for x, y in
-                           ((-6, 240), (8, 350), (-10, 450), (6, 560), (-8, 680))), bark.shade, 3.5)
-    trunk = cel(f"M-18,100Q-16,420 -36,{foot}H36Q16,420 18,100Z", bark, 2.4, (-10, 0), grain)
-    clumps = ((-58, 142, 54), (60, 146, 52), (-132, 84, 56), (132, 86, 56), (0, 128, 58))
+                           ((-6, 340), (8, 450), (-10, 560), (6, 680), (-8, 800))), bark.shade, 3.5)
+    trunk = cel(f"M-18,200Q-16,520 -36,{foot}H36Q16,520 18,200Z", bark, 2.4, (-10, 0), grain)
+    clumps = ((0, 66, 66), (-84, 100, 60), (86, 102, 60), (0, 140, 70), (-58, 252, 54),
+              (60, 256, 52), (-128, 186, 58), (128, 188, 58), (0, 238, 58))
     return Piece(limbs + trunk + "".join(plants.clump(*spot, plants.BLOSSOM) for spot in clumps),
                  410, foot, hangs=True)
 

@@ -1,6 +1,6 @@
 """The meadow: turf over warm soil, cherry trees and farmland."""
 from lib.kit import CREAM, GOLD, GREEN, PINK, RED, WHITE, WOOD, ramp
-from lib.scenery import distance, ground, plants, props
+from lib.scenery import countryside, distance, ground, plants, props
 from lib.scenery.theme import add_theme, soft
 
 SOIL = ramp("f2bd7e d98f57 b4673f 5e2f2a")
@@ -20,7 +20,9 @@ def draw(sheet):
                "bush": plants.bush(plants.LEAF, "#fff"), "flowers": plants.tall_flowers(PINK),
                "sunflowers": plants.tall_flowers(GOLD, heart=plants.BARK), "fence": props.fence(),
                "sign": props.signpost(), "scarecrow": props.scarecrow(), "cottage": cottage,
-               "rice": plants.reeds(GREEN, THATCH), "rock": props.rock(props.GRANITE, GREEN.base)},
+               "rice": plants.reeds(GREEN, THATCH), "rock": props.rock(props.GRANITE, GREEN.base),
+               "carp": countryside.carp_streamers(), "haystack": countryside.haystack(THATCH),
+               "butterflies": countryside.butterflies(), "pinwheel": props.pinwheel(RED)},
         far={"farm": distance.distant(distance.isle(plants.LEAF, GREEN.base, cherry, cottage,
                                                     plants.tree(plants.LEAF)), distance.DAY_HAZE),
              "rainbow": distance.rainbow()})

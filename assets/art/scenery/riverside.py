@@ -1,6 +1,6 @@
 """The riverside: lush banks of river stones, willows and mills."""
 from lib.kit import BLUE, CREAM, GOLD, PINK, VIOLET, WHITE, ramp
-from lib.scenery import distance, ground, plants, props
+from lib.scenery import countryside, distance, ground, plants, props
 from lib.scenery.distance import DAY_HAZE, distant
 from lib.scenery.theme import add_theme, soft, veiled
 
@@ -30,7 +30,9 @@ def draw(sheet):
                "reeds": plants.reeds(GRASS),
                "iris": plants.tall_flowers(VIOLET), "bush": plants.bush(plants.LEAF, GOLD.light),
                "wheel": props.water_wheel(), "mill": mill, "lantern": props.stone_lantern(),
-               "lotus": plants.lotus(PINK), "rock": props.rock(props.GRANITE, GRASS.base)},
+               "lotus": plants.lotus(PINK), "rock": props.rock(props.GRANITE, GRASS.base),
+               "carp": countryside.carp_streamers(), "egret": countryside.egret(),
+               "butterflies": countryside.butterflies()},
         far={"mill": distant(distance.isle(plants.LEAF, GRASS.base, willow, mill,
                                            props.water_wheel()), DAY_HAZE),
              "boat": distant(props.boat(), DAY_HAZE, airborne=True)},
