@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "runner/tags.h"
 #include "scenes/run/level_map.h"
+#include "solve/legs.h"
 #include "solve/search.h"
 #include "solve/timing.h"
 
@@ -34,7 +35,7 @@ class Check {
       if (!solved) return faults_;
       plan_ = Replays::Read(replays_.Solution());
       trail_ = game.Record(plan_, kLongestRun);
-      if (const auto mishap = FindMishap(game, plan_, trail_, ToleranceOf(level_.number))) {
+      if (const auto mishap = FindMishapByLegs(game, plan_, ToleranceOf(level_.number))) {
         Fault("unfair: {}", mishap->description);
       }
       if (game.Record({}, 2 * trail_.size()).back().fate == Fate::kKey) {

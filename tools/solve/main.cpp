@@ -11,7 +11,7 @@
 #include "playtest/playtest.h"
 #include "solve/check.h"
 #include "solve/item_routes.h"
-#include "solve/key_route.h"
+#include "solve/legs.h"
 #include "solve/timing.h"
 #include "support/temp_folder.h"
 
@@ -99,11 +99,17 @@ bool SolveKey(Simulation& game, const Request& request, const Replays& replays) 
   const int tolerance = ToleranceOf(level);
   KeyRoute route;
   if (!request.fresh && request.via.empty() && WorkingRun(game, replays.Solution())) {
-    route = RetimeKeyRoute(game, Replays::Read(replays.Solution()), tolerance);
+    const Plan plan = Replays::Read(replays.Solution());
+    if (game.legs() == 1) {
+      route = RetimeKeyRoute(game, plan, tolerance);
+    } else if (!FindMishapByLegs(game, plan, tolerance)) {
+      fmt::print("level {}: the replay still takes the key fairly\n", level);
+      return true;
+    }
   }
   if (route.verdict != KeyRoute::Verdict::kFair) {
     const auto budget = static_cast<int64_t>(kKeyBudget * request.effort);
-    route = FindKeyRoute(game, {tolerance, budget, request.seed, request.via});
+    route = FindRouteByLegs(game, {tolerance, budget, request.seed, request.via});
   }
 
   if (route.verdict == KeyRoute::Verdict::kNoWay) {

@@ -141,7 +141,7 @@ Simulation::Simulation(const LevelChoice& level, Entry entry) {
   if (items_.size() > ItemSet().size()) throw FatalError("the level has too many items");
   Observe();
   rewinder_.emplace();
-  start_ = Save();
+  start_ = goSign_ = Save();
 }
 
 Simulation::~Simulation() {
@@ -196,6 +196,7 @@ void Simulation::Observe() {
   now_.scriptRunning = lead->modeCo.running();
   const bool chase = lead->level == kFinalLevel;
   now_.hitsLeft = chase ? Ichika::kHitsToWin - Ichika::instance->infinityHits : 0;
+  if (now_.hitsLeft > 0 && now_.hitsLeft <= hitsLeftAfterLeg_) now_.fate = Fate::kKey;
   now_.progress = Digest().Add(lead->canShine).Add(now_.hitsLeft).value();
   for (const Body* body : physics().bodies()) {
     const bool atRest = Dot(body->velocity, body->velocity) < 0.01f;
@@ -256,6 +257,19 @@ Trail Simulation::Record(const Plan& plan, int lastStep) {
     trail.resize(now_.step + 1, now_);
   }
   return trail;
+}
+
+void Simulation::EnterLeg(int leg, const Plan& plan) {
+  LeaveLegs();
+  while (now_.running() && now_.hitsLeft > legs() - leg) Advance(plan);
+  start_ = Save();
+  hitsLeftAfterLeg_ = legs() - leg - 1;
+}
+
+void Simulation::LeaveLegs() {
+  hitsLeftAfterLeg_ = 0;
+  marks_.clear();
+  Restore(start_ = goSign_);
 }
 
 uint64_t Simulation::Phase(float radius) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -55,6 +56,13 @@ class Simulation {
   // The whole run from the start, up to its end or to `lastStep`.
   Trail Record(const Plan& plan, int lastStep);
 
+  // One for each hit that the villain has to take, and otherwise one.
+  int legs() const { return std::max(goSign_->moment.hitsLeft, 1); }
+  // Plays the plan to where that leg begins, counted from 0, and makes this the start. From then
+  // on the hit that ends the leg counts as the key.
+  void EnterLeg(int leg, const Plan& plan);
+  void LeaveLegs();
+
   // A digest of where the things within `radius` of the lead runner are, and where they head.
   uint64_t Phase(float radius) const;
   // After a death: which of the runners brought it about, and how.
@@ -75,7 +83,9 @@ class Simulation {
   Playtest* playtest_ = nullptr;
   const Plan* plan_ = nullptr;
   std::optional<Rewinder> rewinder_;
+  Checkpoint goSign_;
   Checkpoint start_;
+  int hitsLeftAfterLeg_ = 0;
   std::deque<Mark> marks_;
   std::vector<Vec2> items_;
   Moment now_;

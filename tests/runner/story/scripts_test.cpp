@@ -53,7 +53,6 @@ TEST_F(StoryTest, TheForestEndsWithInfinityRunningOffAndHerCutScene) {
   ASSERT_EQ(said.size(), 4u);
   EXPECT_FALSE(SpeechBubble::instance->object().shown());
   EXPECT_TRUE(WaitFor([] { return RunInfinity::instance->Position().x > 176; }));
-  Game().game.stage.AddScene("Infinity", [](Object&) {});
   WaitForNextScene();
   EXPECT_EQ(Scene(), "Infinity");
   EXPECT_EQ(TimeScale(), 1);

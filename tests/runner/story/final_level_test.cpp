@@ -1,0 +1,122 @@
+#include <sstream>
+
+#include "runner/ichika.h"
+#include "runner/story/story_test.h"
+#include "runner/zorine2.h"
+
+namespace nivalune {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class FinalLevelTest : public StoryTest {
+ protected:
+  static int Hits() { return Ichika::instance->infinityHits; }
+  static bool InThePast() { return Her().Position().x < -20; }
+
+  // The solution, as fingers on the two halves of the screen.
+  void TouchThrough() {
+    Play("fps 200");
+    Input& input = engine().input;
+    for (const std::string& line : ReplayLines(kFinalLevel, "at ")) {
+      std::string command, key;
+      int step = 0;
+      std::istringstream(line) >> command >> step >> key;
+      ASSERT_TRUE(WaitFor([&] { return Her().StepsSinceGo() >= step - 1; }, 200));
+      for (const TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded}) {
+        if (key != "X") input.PushTouch(0, phase, {100, 500});
+        if (key != "Z") input.PushTouch(1, phase, {600, 500});
+      }
+    }
+  }
+
+  void ExpectVictory() {
+    ASSERT_TRUE(ListenUntil([] { return Her().dead || Hits() == Ichika::kHitsToWin; }));
+    ASSERT_FALSE(Her().dead);
+    // Enough to forgive a stumble on the stairs.
+    EXPECT_GT(Gc().currentFinalTime, 2500);
+    ASSERT_TRUE(WaitForText("teleport ready!"));
+    EXPECT_FALSE(Her().gotKey);
+    EXPECT_TRUE(Zorine2::instance->fakeKizunaBow100->shown());
+    ASSERT_TRUE(WaitForText("You're the Best!"));
+    EXPECT_GT(Her().Position().y, -4.2f);
+    WaitForNextScene();
+    EXPECT_EQ(Scene(), "Ending");
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_TRUE(SavedRecord().gameClear);
+  }
+};
+
+TEST_F(FinalLevelTest, IsWonOnADesktopWithTheClockStillInEveryFlashback) {
+  BeginReplay(kFinalLevel);
+  ASSERT_TRUE(ListenUntil([] { return Gc().finalClockOn; }));
+  EXPECT_NEAR(Gc().currentFinalTime, 143000, 40);
+  int hits = 0;
+  for (const char* date : {"2021.12.31", "2022.12.29", "2023.12.30", "2025.01.16"}) {
+    ASSERT_TRUE(ListenUntil(InThePast));
+    const int left = Gc().currentFinalTime;
+    EXPECT_TRUE(WaitForText(date));
+    ASSERT_TRUE(ListenUntil([] { return !InThePast(); }));
+    EXPECT_EQ(Gc().currentFinalTime, left);
+    EXPECT_EQ(Hits(), ++hits);
+  }
+  ExpectVictory();
+  // Zadov's seven and the script's own.
+  EXPECT_EQ(said.size(), 7u + 28);
+  EXPECT_EQ(said.back(), "So do I.");
+  // The flashbacks' items are not this level's.
+  EXPECT_LE(Gd().levelItemsCollected[0].size(), 1u);
+}
+
+TEST_F(FinalLevelTest, IsWonByTouch) {
+  options.platform = Platform::kAndroid;
+  Open(kFinalLevel);
+  TouchThrough();
+  ExpectVictory();
+}
+
+TEST_F(FinalLevelTest, RunningOutOfTimeCostsALifeAndLeadsBackToTheContinueScreen) {
+  BeginReplay(kFinalLevel);
+  const int lives = Gd().nLives;
+  ASSERT_TRUE(ListenUntil([] { return Hits() == 1; }));
+  // With no more jumps they stand at the foot of the first stairs.
+  engine().beforePhysicsStep = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "GameOver"; }, 150));
+  EXPECT_EQ(SavedRecord().nLives, lives - 1);
+  EXPECT_FALSE(Gd().gameClear);
+  EXPECT_EQ(TimeScale(), 1);
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "Run"; }, 120));
+  EXPECT_TRUE(WaitForText("Tap \"Go\" to try again"));
+  EXPECT_THAT(ShownTexts(), Not(Contains("until teleport ready")));
+}
+
+TEST_F(FinalLevelTest, ADeathInAnyStageCanBeRetried) {
+  const std::pair<const char*, bool (*)()> kStages[] = {
+      {"ride", [] { return Her().Position().x > 5; }},
+      {"theft", [] { return Gc().finalClockOn; }},
+      {"leaving for the past", [] { return Manager().timePanel->shown(); }},
+      {"flashback", [] { return InThePast() && Manager().timeText->shown(); }},
+      {"stairs", [] { return Hits() == 2 && Her().Position().y > 15; }},
+      {"rainy flashback", [] { return Manager().rainPrefab2D->shown(); }},
+      {"leap", [] { return Hits() == 4 && Her().Position().x > 191; }}};
+  Play("set nLives 20");
+  BeginReplay(kFinalLevel);
+  for (const auto& [stage, reached] : kStages) {
+    SCOPED_TRACE(stage);
+    ASSERT_TRUE(ListenUntil(reached));
+    const int lives = Gd().nLives - Her().collectedLives;
+    Her().HitEnemy();
+    Wait(3);
+    EXPECT_EQ(TimeScale(), 1);
+    Play("click RetryButton\nwait 0.5");
+    EXPECT_EQ(Gd().nLives, lives - 1);
+    EXPECT_FALSE(Gc().finalClockOn);
+    EXPECT_THAT(ShownTexts(), Not(Contains("until teleport ready")));
+    for (const std::string& press : ReplayLines(kFinalLevel, "at ")) Play(press);
+  }
+  ExpectVictory();
+}
+
+}  // namespace
+}  // namespace nivalune
