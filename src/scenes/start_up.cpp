@@ -6,6 +6,7 @@
 #include "core/navigation/back_button_press.h"
 #include "engine/engine.h"
 #include "engine/platform/services.h"
+#include "scenes/battles/battle_scenes.h"
 #include "scenes/chat/chat_scene.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/hub/hub_scene.h"
@@ -30,6 +31,8 @@ void AddScenes(Stage& stage) {
   stage.AddScene("Run", BuildRunScene);
   stage.AddScene("Girls", BuildHubScene);
   stage.AddScene("Shop", BuildShopScene);
+  stage.AddScene("Battle", BuildBattleScene);
+  stage.AddScene("CardBattle", BuildCardBattleScene);
   stage.AddScene("Chat", BuildChatScene);
 }
 

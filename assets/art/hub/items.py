@@ -1,44 +1,14 @@
 """The seventeen items by id, the shop's goods, and the accessories as a portrait wears them."""
-from lib.kit import (BLUE, GOLD, HEART, PINK, VIOLET, at, both, bow, contour, dot, heart, label,
-                     oval, ring, scallop, shape, sparkle, star, stroke, sym)
+from lib.kit import (BLUE, GOLD, HEART, PINK, VIOLET, at, bow, contour, dot, heart, label,
+                     oval, ring, scallop, shape, sparkle, stroke)
 from lib.portrait.bust import PIXELS_PER_UNIT
-from lib.portrait.pen import ball, ink, leaning, paint, piece, rod, slab, specks
+from lib.portrait.pen import ball, ink, paint, piece, rod, slab, specks
 from lib.portrait.wear import cat_ears, choker, ribbon
 from lib.treasures import kizuna_bow
+from lib.weapons import microphone, sword, textbook, wand
 
 SHOP_STOCK = (9, 10, 8, 15)
 SOCK = "M-8,-30H10L8,10Q10,20 3,23L-11,30C-21,33 -25,22 -17,18L-6,11Z"
-
-
-def textbook():
-    return leaning(-8, slab(-19, -23, 44, 52, 3, "cream", ink("M-14,26H22V-18", "sand", .8)),
-                   slab(-24, -28, 44, 52, 3, "blue", paint("M-21,-30V26", "navy", 8)),
-                   slab(-11, -19, 25, 13, 2, "white"), ink("M-6,-12.5H9", "blue"),
-                   piece(scallop(2, 9, 6.5, 6.5, 5), "pink"), dot(2, 9, 2.4, GOLD.base),
-                   piece("M8,24V35L12,32 16,35V24Z", "red"))
-
-
-def sword():
-    return leaning(42,
-                   piece("M0,-44 7,-33V14H-7V-33Z", "white", shape("M0,-44H9V14H0Z", "#b4c3e6")),
-                   rod("M0,18V34", "wine", 5), ball(0, 37, 4.5, "gold"),
-                   piece(sym("M0,11 L12,12 L18,7 Q21,20 10,20 L0,21"), "gold"),
-                   ball(0, 16, 4, "red"))
-
-
-def microphone():
-    mesh = "".join(f"M{x},-42V-6M-18,{x - 22}H18" for x in (-9, -3, 3, 9))
-    return leaning(32, piece("M-9,-8H9L5,34Q0,38 -5,34Z", "slate"),
-                   ball(0, -21, 15, "grey", ink(mesh, "grey", .8)),
-                   slab(-12, -11, 24, 7, 3, "pink"),
-                   slab(-2.5, 4, 5, 10, 2, "teal"))
-
-
-def wand():
-    wing = piece("M8,-14Q18,-28 28,-24Q28,-17 22,-16Q24,-10 17,-10Q14,-5 8,-8Z", "white")
-    return leaning(30, rod("M0,-6V35", "pink", 4.5), ball(0, 37, 4, "gold"), both(wing),
-                   at(0, -20, piece(star(18, .56), "gold"), ball(0, 0, 5, "pink")),
-                   at(0, 2, bow(VIOLET), s=.36))
 
 
 def socks(colour, inside, trimming=""):

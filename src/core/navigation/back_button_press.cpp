@@ -2,6 +2,7 @@
 
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
+#include "core/control/battle_loss.h"
 #include "core/game_control.h"
 #include "core/links.h"
 #include "core/navigation/change_scene.h"
@@ -92,16 +93,10 @@ Answer BackInChat() {
   return Sound::backButton;
 }
 
-// Walking out of a match costs a life, or the girl when there is none to pay with.
 Answer ForfeitBattle() {
   const BattleLink* battle = BattleLink::current;
   if (battle && !battle->IsMatchOver()) {
-    if (Gd().nLives > 0) {
-      --Gd().nLives;
-    } else {
-      Gd().reelStatus[GirlSlot(battle->BattlingGirl())] = kReelStatusReel;
-      Gc().GirlCapturedReturnAccessories(battle->BattlingGirl());
-    }
+    PayForLostBattle(battle->BattlingGirl());
     SoundManager::instance->StopHeartBeat();
     Gc().Save();
   }

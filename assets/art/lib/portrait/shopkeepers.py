@@ -40,23 +40,24 @@ def _goat_eye():
             + ink("M-13,-2 14,-5", "navy", 3))
 
 
-def billy():
-    """A goat, and very pleased about it."""
+def billy(eyes=None, mouth=None, hands=((-54, 138, "fist"), (94, 62, "peace"))):
+    """A goat, and very pleased about it unless given other eyes or another mouth."""
     horn = piece("M14,-54C14,-96 58,-118 78,-84C58,-94 42,-80 40,-46Z", "sand",
                  ink("M16,-68 42,-60M24,-84 47,-73M40,-98 55,-83", "sand", 1.5))
     ear = piece("M44,-36C70,-44 92,-26 98,-6C76,0 54,-8 46,-18Z", FLEECE,
                 paint("M56,-26Q74,-26 86,-13", "pink", 8))
     skull = sym("M0,-62 C40,-62 58,-36 56,-4 C55,16 44,24 38,36 C32,54 14,56 0,56")
+    grin = (shape("M-18,32Q2,38 22,27C18,48 -10,48 -18,32Z", "#fff", FLEECE.line, 2.2)
+            + shape("M6,34 13,32V41L6,43Z", GOLD.base, FLEECE.line, 1.3))
     face = group(
-        cel(skull, FLEECE, 3, (-5, -4)), both(at(25, -10, _goat_eye())),
+        cel(skull, FLEECE, 3, (-5, -4)), eyes or both(at(25, -10, _goat_eye())),
         ink("M-38,-30 -14,-26M14,-32Q26,-42 38,-34", "brown", 4), oval(0, 29, 27, 20, "#fff"),
         piece("M-9,14Q0,11 9,14Q6,23 0,24Q-6,23 -9,14Z", "pink"),
-        shape("M-18,32Q2,38 22,27C18,48 -10,48 -18,32Z", "#fff", FLEECE.line, 2.2),
-        shape("M6,34 13,32V41L6,43Z", GOLD.base, FLEECE.line, 1.3),
+        mouth or grin,
         piece("M-24,-56Q-20,-78 0,-70Q10,-82 24,-62Q20,-44 8,-38Q8,-48 2,-50Q-8,-38 -24,-56Z",
               FLEECE),
         rod(ring(25, -10, 17), "gold", 2), stroke("M41,-3Q58,30 40,70", GOLD.shade, 1.6))
     beard = piece("M-12,50Q-12,64 3,72Q2,66 6,64Q12,58 12,50Z", FLEECE)
     return group(at(0, 4, draw_top(BILLY_CLOTHES, 14, COAT)),
                  at(0, -4, both(horn, ear), beard, face, r=-4),
-                 arm(BILLY_CLOTHES, -1, -54, 138, "fist"), arm(BILLY_CLOTHES, 1, 94, 62, "peace"))
+                 arm(BILLY_CLOTHES, -1, *hands[0]), arm(BILLY_CLOTHES, 1, *hands[1]))

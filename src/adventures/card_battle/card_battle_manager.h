@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "adventures/card_battle/opponents.h"
+#include "adventures/match/match.h"
+
+namespace nivalune {
+
+class Animator;
+class CardTable;
+
+// The "CardBattle" scene: the best of three tricks against one of three opponents.
+class CardBattleManager : public Match {
+ public:
+  static inline Ref<CardBattleManager> instance;
+
+  // By `enemyNum`. Below each is an Animator that follows "playerWonTrick", "playerWon" and
+  // "enemyWon", and the trigger "enemyWonTrick".
+  std::array<Ref<Object>, 3> opponents;
+  // Where the winner goes to be seen in front of the table.
+  Ref<Object> foreground;
+  Ref<CardTable> table;
+  // By trick.
+  std::array<Ref<Object>, kHandSize> winText, loseText, tieBreakImage;
+  BoostBox boostBox;
+
+  Ref<Object> enemy;
+  // The cards that she can play now; none before the deal is over.
+  std::vector<int> activePlayerCards;
+  // In the order in which he lays them.
+  Hand enemyCards{};
+  int cardTrickNum = 0;
+  int tricksWon = 0;
+  int tricksLost = 0;
+  bool cardBeingPlayed = false;
+
+  void OnCreate() override { instance = this; }
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  const Opponent& TheOpponent() const { return kOpponents[enemyNum]; }
+  Animator& Figure() const;
+  void Say(MatchPhase phase);
+  void OnHelpToggled(bool open) override;
+
+  Routine PlayCards(int nPlayerCards);
+  Routine PlayThisCard(int card);
+  void ShowTrickResult(int playerCard, int enemyCard);
+  Routine HaveACry();
+  void DoMatchOver(bool won);
+  Routine PlayerWon();
+  Routine PlayerLost();
+};
+
+}  // namespace nivalune
