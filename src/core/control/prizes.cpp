@@ -1,0 +1,28 @@
+#include "core/control/prizes.h"
+
+#include "core/game_control.h"
+
+namespace nivalune {
+
+void GiveItem(int itemID) {
+  const bool life = itemID == kItemExtraLife;
+  ++(life ? Gd().nLives : Gd().nItems[itemID]);
+  (life ? Gc().addToLives : Gc().addToBag).push_back(itemID);
+}
+
+void GiveGold(int amount) {
+  Gd().nGold += amount;
+  if (amount > 0) Gc().addToGold.push_back(amount);
+}
+
+bool LoseLifeOrGirl(int girlID) {
+  if (Gd().nLives > 0) {
+    --Gd().nLives;
+    return true;
+  }
+  Gd().reelStatus[GirlSlot(girlID)] = kReelStatusReel;
+  Gc().GirlCapturedReturnAccessories(girlID);
+  return false;
+}
+
+}  // namespace nivalune

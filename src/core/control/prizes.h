@@ -1,0 +1,14 @@
+#pragma once
+
+// Winnings and losses. A prize goes into the record and into its queue of fly-ins. The caller
+// saves.
+
+namespace nivalune {
+
+// kItemExtraLife gives a life.
+void GiveItem(int itemID);
+void GiveGold(int amount);
+// With no life to pay with, the girl is captured again instead, and the answer is false.
+bool LoseLifeOrGirl(int girlID);
+
+}  // namespace nivalune
