@@ -52,6 +52,9 @@ void WarnOfDistortion() {
   blink.textColorTo = kAlarm.WithAlpha(0.59f);
   // Red needs a light edge to be read against the dusk.
   tip.outline.color = kWhite;
+  // At the foot of the screen: a tip's usual place is at her own height once the view climbs.
+  tip.widget().SetAnchor({0.5f, 0});
+  tip.object().position.y = 56;
 }
 
 void DistortTime(bool lastStrike, float forceTime, int setNum) {

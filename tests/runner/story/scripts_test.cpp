@@ -87,6 +87,15 @@ TEST_F(StoryTest, SheCannotShineUntilVadaHasComeAndGone) {
   EXPECT_TRUE(Her().doShine);
 }
 
+TEST_F(StoryTest, AShineCarriesHerThroughAStackOfBoxesWithoutLosingHerStride) {
+  UseLevels("box 9 -4 mass=30; box 9 -3.28 mass=30; box 9 -2.56 mass=30; box 9 -1.84 mass=30");
+  Open(94);
+  ASSERT_TRUE(WaitFor([] { return Her().Position().x > 7; }));
+  Play("key Space\nwait 0.3\nkey Space\nwait 1.1");
+  EXPECT_GT(TimesPlayed(Sound::boxBreak), 0);
+  EXPECT_GT(Her().Position().x, 9.8f);
+}
+
 TEST_F(StoryTest, TheChaseWaitsForHerVisionAndEndsAtHalfSpeed) {
   BeginReplay(99);
   ASSERT_TRUE(ListenUntil([] { return Her().Position().x > 300; }));
