@@ -62,6 +62,8 @@ void StartGame() {
   Stage& stage = engine().stage;
   AddScenes(stage);
   AddLastingObjects(stage.lasting());
+  // Or it would flash up in the frame before the title.
+  Gc().topUI->Hide();
   stage.LoadScene(kFirstScene);
 }
 

@@ -18,7 +18,8 @@ def turf(grass, deep):
     tufts = "".join(at(x * 83 % LAND_WIDTH, GROUND + 40 + x * 47 % 330,
                        stroke("M-8,0 -12,-12M0,0V-17M8,0 12,-12", grass.light, 3.5, opacity=.35))
                     for x in range(40))
-    return (box(-8, GROUND - 24, LAND_WIDTH + 16, 32 - GROUND, 0, fade(grass.base, grass.shade, deep))
+    soil = fade(grass.base, grass.shade, deep)
+    return (box(-8, GROUND - 24, LAND_WIDTH + 16, 32 - GROUND, 0, soil)
             + box(-8, GROUND - 28, LAND_WIDTH + 16, 9, 0, grass.light) + tiled(tufts, LAND_WIDTH))
 
 

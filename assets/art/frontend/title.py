@@ -15,7 +15,7 @@ from lib.tale import BLOSSOM, LAND_WIDTH, TURF, add_figure, add_land, castle, do
 
 SKY_WIDTH, SKY_HEIGHT = 1200, 1600
 MIST = ramp("f0b4e4 b990e0 9474d0 9474d0")
-FRAMES = 6
+FRAMES = 4
 
 
 def sky():
@@ -51,7 +51,7 @@ def hill():
                     for _ in range(60))
     flowers = "".join(at(x, y, plants.tall_flowers(colour).art, s=.6) for x, y, colour in
                       ((196, -296, PINK), (262, -316, BLUE), (776, -316, GOLD), (842, -290, PINK)))
-    return (at(130, -312, tree, s=1.05) + at(910, -306, tree, s=.95, sx=-.95)
+    return (at(130, -312, tree, s=1) + at(910, -306, tree, s=.95, sx=-.95)
             + at(512, -382, lantern, s=.62)
             + shape(crest + "V8H-20Z", fade((0, TURF.base), (.3, TURF.shade), (1, "#1e2a64")))
             + stroke(crest, TURF.light, 7) + tufts + flowers
@@ -78,15 +78,18 @@ def friend_star():
 
 
 def draw(sheet):
-    sheet.add("Title/sky", SKY_WIDTH, SKY_HEIGHT, sky(), scale=1, alone=True)
-    add_land(sheet, "Title/far", far_land(), height=720)
-    add_land(sheet, "Title/hill", hill(), height=760)
-    sheet.add("Title/logo", 710, 320, logo(), origin="centre", scale=1.5)
+    # The title has little memory to spend: what is soft is baked small, and the rest at scale 2,
+    # which small screens hold at half size.
+    sheet.add("Title/sky", SKY_WIDTH, SKY_HEIGHT, sky(), scale=.75, alone=True)
+    add_land(sheet, "Title/far", far_land(), height=720, scale=.8)
+    add_land(sheet, "Title/hill", hill(), height=680, scale=1.1)
+    sheet.add("Title/logo", 710, 320, logo(), origin="centre")
     sheet.add("Title/moon", 300, 300, glow(0, 8, 142, "#fff4c0", .75), at(0, 0, vada(), s=.98),
-              origin="centre", scale=1.5)
-    sheet.add("Title/star", 112, 112, friend_star(), origin="centre", scale=1.5)
-    sheet.add("Title/castle", 270, 330, at(0, 0, veiled(castle(), "#7a58c8", .25), s=.4),
-              origin=(135, 222), scale=1.5)
+              origin="centre")
+    sheet.add("Title/star", 112, 112, friend_star(), origin="centre")
+    sheet.add("Title/castle", 180, 220, at(0, 0, veiled(castle(), "#7a58c8", .25), s=.265),
+              origin=(90, 148))
     for i in range(FRAMES):
-        add_figure(sheet, f"Title/zorine{i}", ZORINE, replace(ready(i / FRAMES), face="glad"), 1.2)
-        add_figure(sheet, f"Title/ichika{i}", ICHIKA, victory(i / FRAMES), 1.2)
+        eager = replace(ready(i / FRAMES), face="glad")
+        add_figure(sheet, f"Title/zorine{i}", ZORINE, eager, 1.08, scale=2)
+        add_figure(sheet, f"Title/ichika{i}", ICHIKA, victory(i / FRAMES), 1.08, scale=2)

@@ -43,13 +43,13 @@ def door_piece(colour):
     return Piece(door(colour), 160, 200)
 
 
-def add_figure(sheet, name, costume, pose, size, span=300):
+def add_figure(sheet, name, costume, pose, size, span=300, scale=1.5):
     """A full-length figure with the pivot at her feet."""
     width, height = span * size, 300 * size
     sheet.add(name, round(width), round(height), at(0, 0, figure(costume, pose), s=size),
-              origin=(round(width * .55), round(height * .95)), pivot="origin", scale=1.5)
+              origin=(round(width * .55), round(height * .95)), pivot="origin", scale=scale)
 
 
-def add_land(sheet, name, *layers, height=LAND_HEIGHT):
+def add_land(sheet, name, *layers, height=LAND_HEIGHT, scale=1.25):
     """A strip that joins up with itself and stands on the bottom of the screen."""
-    sheet.add(name, LAND_WIDTH, height, *layers, origin=(0, height), scale=1.25, alone=True)
+    sheet.add(name, LAND_WIDTH, height, *layers, origin=(0, height), scale=scale, alone=True)

@@ -75,6 +75,7 @@ void GameControl::ContinueGame() {
 
 void GameControl::ClearDataAndStartNewGame() {
   static_cast<PlayState&>(*this) = {};
+  kizunaChargeCheckCo_.Stop();
   NewGame();
 }
 

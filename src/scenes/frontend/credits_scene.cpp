@@ -107,7 +107,7 @@ void BuildCreditsScene(Object& scene) {
   Object& farewell = Hidden(AddNode(canvas, "SayonaraImage"));
   credits.sayonaraImage = farewell;
   Bobs(AddActor(farewell, "Tale/farewell", {0, 190}, 1, Align::kCenter), 8);
-  AddActor(farewell, "Title/hill", {0, 340});
+  AddActor(farewell, "Title/hill", {0, 300});
   AddFriends(farewell, 330);
   AddActor(farewell, "Tale/zorineBow", {0, 250}, 0.46f);
   AddFallingPetals(farewell);

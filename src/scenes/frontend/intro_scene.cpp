@@ -81,10 +81,7 @@ void BuildIntroScene(Object& scene) {
   intro.titleFadePanel = AddPage(canvas, "TitleFadePanel", [](Object& set) {
     AddRays(set, {0, 180, 1300}, kWhite.WithAlpha(0.5f));
     AddLand(set, "Title/far", 12);
-    AddActor(set, "Title/hill", {0, 340});
-    Plays(AddActor(set, "Title/zorine0", {-140, 308}, 0.9f), "Title/zorine", 7);
-    Plays(AddActor(set, "Title/ichika0", {148, 308}, -0.9f), "Title/ichika", 7);
-    AddFallingPetals(set);
+    AddHilltop(set);
   });
   intro.titleImage = AddFaded(canvas, "TitleImage", 0.4f);
   PopsIn(AddPicture(*intro.titleImage, "Logo", {0, 180}, "Title/logo"), 0.7f);

@@ -155,7 +155,8 @@ void BuildEndingScene(Object& scene) {
       "The Kizuna Bow sang, and all over the world the clocks said: tick.");
   script.zorineJK = AddPage(canvas, "Zorine", [](Object& set) {
     AddPoster(set, "Tale/zorineBow", {0, 130}, 0.88f);
-    AddFriends(set, 40);
+    for (float x : {-380, -130, 130, 380}) AddActor(set, "Tale/cloud", {x, 36}, 1.3f);
+    AddFriends(set, 50);
   });
   text[1] = AddPage(
       canvas, "Doors", [](Object& set) { AddDoors(set, true); },

@@ -117,6 +117,13 @@ void AddCastle(Object& set) {
   AddLand(set, "Tale/cloudSea", 18);
 }
 
+void AddHilltop(Object& set) {
+  AddActor(set, "Title/hill", {0, 300});
+  Plays(AddActor(set, "Title/zorine0", {-140, 308}), "Title/zorine", 5);
+  Plays(AddActor(set, "Title/ichika0", {148, 308}, -1), "Title/ichika", 5);
+  AddFallingPetals(set);
+}
+
 void AddRunners(Object& set, const char* sky) {
   AddSky(set, sky);
   AddRays(set, {-230, -230, 700, 0, Align::kTop}, kWhite);

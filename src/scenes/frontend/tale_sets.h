@@ -29,9 +29,11 @@ void AddWhirl(Object& set);
 // The town and its tower. The hands turn at that many degrees a second.
 void AddTown(Object& set, float handSpeed, Color tint = kWhite);
 void AddCastle(Object& set);
+// Zorine and Ichika under the cherry trees, as on the title screen.
+void AddHilltop(Object& set);
 // Zorine and Ichika at a run, with the meadow going by.
 void AddRunners(Object& set, const char* sky);
-// Rows of doors, each with a girl beside it.
+// Rows of doors, each with a girl in it.
 void AddDoors(Object& set, bool open);
 void AddFriends(Object& set, float y);
 

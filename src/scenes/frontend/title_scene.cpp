@@ -10,7 +10,7 @@
 #include "frontend/title/night_sky.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/frontend/menu_panels.h"
-#include "scenes/frontend/staging.h"
+#include "scenes/frontend/tale_sets.h"
 
 namespace nivalune {
 
@@ -58,11 +58,8 @@ void AddRealm(Object& canvas) {
   Plays(zadov, "Zadov/fly", 9);
   Crosses(zadov, 46, 1500);
   AddLand(canvas, "Title/far", 5);
-  Bobs(AddActor(canvas, "Title/castle", {0, -112}, 0.66f, Align::kCenter), 7, 6);
-  AddActor(canvas, "Title/hill", {0, 340});
-  Plays(AddActor(canvas, "Title/zorine0", {-140, 308}, 0.9f), "Title/zorine", 7);
-  Plays(AddActor(canvas, "Title/ichika0", {148, 308}, -0.9f), "Title/ichika", 7);
-  AddFallingPetals(canvas);
+  Bobs(AddActor(canvas, "Title/castle", {0, -96}, 1, Align::kCenter), 7, 6);
+  AddHilltop(canvas);
 }
 
 void AddButtons(Object& canvas, MainMenuManager& menu) {
