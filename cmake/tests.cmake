@@ -48,3 +48,11 @@ foreach(file ${level_files})
   add_test(NAME Level.${level} COMMAND solve --check ${level})
   set_tests_properties(Level.${level} PROPERTIES TIMEOUT 900 LABELS levels)
 endforeach()
+
+add_test(NAME Programs.RunWhereTheyAreInstalled
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/install_test.sh ${CMAKE_BINARY_DIR})
+add_test(NAME Programs.PlayInARealWindow
+         COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/tools/window_test.sh ${CMAKE_BINARY_DIR})
+# The game plays on after a missing sound or picture, but says so.
+set_tests_properties(Programs.RunWhereTheyAreInstalled Programs.PlayInARealWindow
+                     PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "nivalune: ")

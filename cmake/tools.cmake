@@ -15,6 +15,8 @@ endfunction()
 add_tool(playtest scenes)
 add_tool(solve playtest_lib)
 target_include_directories(solve PRIVATE tests)
+add_tool(shake playtest_lib)
+target_include_directories(shake_lib PRIVATE tests)
 add_tool(levelshot playtest_lib)
 target_include_directories(levelshot PRIVATE tests)
 
