@@ -1,5 +1,6 @@
 #include "chat/rewards.h"
 
+#include "core/control/prizes.h"
 #include "core/game_control.h"
 #include "core/links.h"
 #include "core/tables/tunables.h"
@@ -87,14 +88,8 @@ ChatReward RewardOf(int eventID) {
 }
 
 void Give(const ChatReward& reward) {
-  GameControl& gc = Gc();
-  gc.gd.nGold += reward.gold;
-  if (reward.gold > 0) gc.addToGold.push_back(reward.gold);
-  for (const int item : reward.items) {
-    const bool life = item == kItemExtraLife;
-    ++(life ? gc.gd.nLives : gc.gd.nItems[item]);
-    (life ? gc.addToLives : gc.addToBag).push_back(item);
-  }
+  if (reward.gold > 0) GiveGold(reward.gold);
+  for (const int item : reward.items) GiveItem(item);
 }
 
 void TakeEvent(int eventID) {

@@ -3,12 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "core/game_control.h"
 #include "playtest/commands.h"
 #include "runner/lead_runner.h"
 
 namespace nivalune {
 namespace {
+
+constexpr double kSecondsToNextLevel = 90;
 
 // Makes the presses of the `at` lines, and notices how each attempt at a level ends.
 class Autopilot : public System {
@@ -68,6 +72,24 @@ std::string Whereabouts() {
                      lead->StepsSinceGo());
 }
 
+// Plays the level that is about to open as its replay does, without the replay's way into it.
+void FollowReplay(Playtest& playtest, Arguments& arguments) {
+  const int level = static_cast<int>(arguments.Number());
+  std::ifstream replay(fmt::format("{}/test-data/replays/{:03}.txt", ProgramFolder(), level));
+  if (!replay) throw ScriptError("there is no such replay");
+  const auto opening = [level] {
+    const LeadRunner* lead = LeadRunner::present;
+    return lead && lead->level == level && !lead->gotKey && !lead->dead;
+  };
+  if (!playtest.RunUntil(opening, kSecondsToNextLevel)) {
+    throw ScriptError(fmt::format("it never opened; the scene is \"{}\", girl or level {}",
+                                  playtest.game.stage.sceneName(), Gc().selectedGirlID));
+  }
+  for (std::string line; std::getline(replay, line);) {
+    if (!line.starts_with("set ") && !line.starts_with("load ")) playtest.Run(line);
+  }
+}
+
 }  // namespace
 
 bool PressJumpKey(Key key) {
@@ -90,6 +112,7 @@ void AddRunCommands(Playtest& playtest) {
   Autopilot& pilot = playtest.game.Get<Autopilot>();
   playtest.game.beforePhysicsStep = [&pilot] { pilot.BeforePhysicsStep(); };
   playtest.AddCommand("at", PressAt);
+  playtest.AddCommand("replay", FollowReplay);
 }
 
 }  // namespace nivalune
