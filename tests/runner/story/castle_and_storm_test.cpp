@@ -69,7 +69,7 @@ TEST_F(StoryTest, LightningFellsTheHeroineOnTheCastleAndTheBowFliesUp) {
 }
 
 TEST_F(StoryTest, IchikasEscapeEndsAtTheBow) {
-  Gd().kizunaBow = false;
+  Play(fmt::format("set kizunaBow false\nset reelStatus[0] {}", kReelStatusDoor));
   BeginReplay(1);
   ASSERT_TRUE(ListenToTheEnd());
   EXPECT_TRUE(SavedRecord().kizunaBow);
