@@ -10,6 +10,7 @@
 #include "scenes/chat/chat_scene.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/hub/hub_scene.h"
+#include "scenes/marathon/marathon_scene.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/top_bar/top_bar.h"
 
@@ -34,6 +35,7 @@ void AddScenes(Stage& stage) {
   stage.AddScene("Battle", BuildBattleScene);
   stage.AddScene("CardBattle", BuildCardBattleScene);
   stage.AddScene("Chat", BuildChatScene);
+  stage.AddScene("MarathonMode", BuildMarathonScene);
 }
 
 void BuildController(Object& controller) {

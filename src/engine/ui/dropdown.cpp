@@ -66,6 +66,7 @@ void Dropdown::BuildList(Object& list) {
     box.anchorMin = {0, 1};
     box.anchorMax = {1, 1};
     box.size.y = height;
+    box.cullMargin = 0;
     row.Add<Button>().onClick = [this, i] {
       Close();
       SetValue(i);

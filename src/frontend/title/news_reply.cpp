@@ -1,15 +1,14 @@
 #include "frontend/title/news_reply.h"
 
 #include "engine/storage/json.h"
+#include "frontend/reply_rows.h"
 
 namespace nivalune {
 
 namespace {
 
-constexpr std::string_view kSeparator = "NEWROW";
 constexpr std::string_view kLinkOpening = "<a href=\"";
 constexpr std::string_view kScenePrefix = "scene:";
-// So that a reply of countless broken pieces cannot hold up a frame.
 constexpr int kMostPieces = 100;
 
 }  // namespace
@@ -17,15 +16,13 @@ constexpr int kMostPieces = 100;
 std::vector<NewsData> ParseNewsReply(std::string_view reply) {
   std::vector<NewsData> stories;
   if (reply.find("error") != reply.npos) return stories;
-  for (int piece = 0; piece < kMostPieces && stories.size() < AppState::kNewsSlots; ++piece) {
-    const size_t end = reply.find(kSeparator);
-    const Json json = Json::Parse(reply.substr(0, end));
+  for (const std::string_view piece : SplitReplyRows(reply, kMostPieces)) {
+    const Json json = Json::Parse(piece);
     if (json["newsid"].Int() > 0 && json["story"].IsText()) {
       stories.push_back({json["newsid"].Int(), json["title"].Text(), json["story"].Text(),
                          json["newsdate"].Text()});
     }
-    if (end == reply.npos) break;
-    reply.remove_prefix(end + kSeparator.size());
+    if (stories.size() == AppState::kNewsSlots) break;
   }
   return stories;
 }

@@ -6,6 +6,7 @@ namespace nivalune {
 
 std::map<std::string, Page> GamePages(const std::string& secretHashKey) {
   return {
+      {"/hof.php", HallOfFamePage(secretHashKey)},
       {"/logdatawqm.php", EventLogPage(secretHashKey)},
       {"/news.php", NewsPage(secretHashKey)},
   };

@@ -15,6 +15,7 @@ bool HasValidHash(const ReceivedPost& post, std::string_view hashedField,
                   const std::string& secretHashKey);
 
 Page EventLogPage(std::string secretHashKey);
+Page HallOfFamePage(std::string secretHashKey);
 Page NewsPage(std::string secretHashKey);
 
 }  // namespace nivalune

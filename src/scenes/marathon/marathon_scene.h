@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nivalune {
+
+class Object;
+
+void BuildMarathonScene(Object& scene);
+
+}  // namespace nivalune
