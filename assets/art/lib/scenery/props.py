@@ -293,6 +293,15 @@ def parasol(c):
                  250, 218)
 
 
+def wreath(leaf, petal):
+    """A heart of flowers on a post, open so that nobody takes it for an extra life."""
+    d = "M0,-70C-120,-140 -74,-236 0,-182C74,-236 120,-140 0,-70Z"
+    flowers = both("".join(dot(x, y, 12, petal.base) + dot(x, y, 4.5, CREAM.light) for x, y in (
+        (0, -70), (32, -92), (60, -121), (73, -157), (60, -190), (28, -195), (0, -182))))
+    return Piece(post(0, -72, WOOD, 5) + tube(d, leaf.base, soft(leaf).line, 17, 2.4) + flowers,
+                 184, 216)
+
+
 def lighthouse(c=RED):
     bands = "".join(shape(f"M-70,{y}l140,-26v-48l-140,26Z", c.base) for y in (-30, -130, -230))
     return Piece(cel("M-56,6 -34,-300H34L56,6Z", soft(CREAM), 2.4, (-14, 0), bands)
