@@ -78,7 +78,6 @@ struct PlayState {
   bool showMidtroPanel = false;
   bool showAlphabetPanel = false;
   int showAlphabetLetter = 0;
-  std::vector<std::string> wordsToProcess;
   bool waitPanelShown = false;
   bool reel7PanelShown = false;
 };

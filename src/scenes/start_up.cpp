@@ -9,6 +9,7 @@
 #include "scenes/battles/battle_scenes.h"
 #include "scenes/chat/chat_scene.h"
 #include "scenes/frontend/frontend_scenes.h"
+#include "scenes/chest/chest_scene.h"
 #include "scenes/hub/hub_scene.h"
 #include "scenes/marathon/marathon_scene.h"
 #include "scenes/run/run_scene.h"
@@ -32,6 +33,7 @@ void AddScenes(Stage& stage) {
   stage.AddScene("Run", BuildRunScene);
   stage.AddScene("Girls", BuildHubScene);
   stage.AddScene("Shop", BuildShopScene);
+  stage.AddScene("AdventureEvent", BuildChestScene);
   stage.AddScene("Battle", BuildBattleScene);
   stage.AddScene("CardBattle", BuildCardBattleScene);
   stage.AddScene("Chat", BuildChatScene);

@@ -52,7 +52,6 @@ void ForEachControlField(GameControl& gc, Visitor&& visit) {
   visit("showMidtroPanel", gc.showMidtroPanel);
   visit("showAlphabetPanel", gc.showAlphabetPanel);
   visit("showAlphabetLetter", gc.showAlphabetLetter);
-  visit("wordsToProcess", gc.wordsToProcess);
   visit("waitPanelShown", gc.waitPanelShown);
   visit("reel7PanelShown", gc.reel7PanelShown);
   visit("shopReferrer", gc.shopReferrer);

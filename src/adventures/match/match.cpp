@@ -4,7 +4,7 @@
 #include "adventures/match/stagecraft.h"
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
-#include "core/control/battle_loss.h"
+#include "core/control/prizes.h"
 #include "core/game_control.h"
 #include "core/tables/girl_data.h"
 #include "core/tables/tunables.h"
@@ -50,7 +50,7 @@ void Match::Win(const PrizeTable& prizes, int gold, std::vector<int>& tally) {
 }
 
 void Match::Lose(std::vector<int>& tally) {
-  gotCaptured_ = PayForLostBattle(girlID);
+  gotCaptured_ = !LoseLifeOrGirl(girlID);
   EndMatch(tally);
 }
 

@@ -1,6 +1,6 @@
 #include "adventures/match/prizes.h"
 
-#include "core/game_control.h"
+#include "core/control/prizes.h"
 
 namespace nivalune {
 
@@ -14,17 +14,8 @@ Prize PrizeTable::PrizeFor(int draw, int gold) const {
 }
 
 void PayPrize(const Prize& prize) {
-  GameControl& gc = Gc();
-  if (prize.gold > 0) {
-    gc.gd.nGold += prize.gold;
-    gc.addToGold.push_back(prize.gold);
-  } else if (prize.itemID == kItemExtraLife) {
-    ++gc.gd.nLives;
-    gc.addToLives.push_back(kItemExtraLife);
-  } else {
-    ++gc.gd.nItems[prize.itemID];
-    gc.addToBag.push_back(prize.itemID);
-  }
+  if (prize.gold > 0) return GiveGold(prize.gold);
+  GiveItem(prize.itemID);
 }
 
 }  // namespace nivalune

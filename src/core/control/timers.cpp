@@ -1,5 +1,6 @@
 // The slow clocks, which run on the controller so that they outlive every scene.
 
+#include "core/control/prizes.h"
 #include "core/game_control.h"
 #include "core/links.h"
 #include "core/rules/daily.h"
@@ -76,15 +77,12 @@ bool GameControl::CanUseOmegaTools() const { return nivalune::CanUseOmegaTools(g
 
 int GameControl::AwardOmegaItem() {
   const int item = engine().random.Pick(kOmegaRewards);
+  GiveItem(item);
   if (item == kItemExtraLife) {
-    ++gd.nLives;
-    addToLives.push_back(item);
     if (FlyIns::current) FlyIns::current->AddLife();
     if (TopBar::current) TopBar::current->UpdateLives();
-  } else {
-    ++gd.nItems[item];
-    addToBag.push_back(item);
-    if (FlyIns::current) FlyIns::current->AddStuffToBag();
+  } else if (FlyIns::current) {
+    FlyIns::current->AddStuffToBag();
   }
   gd.lastUsedOmegaToolsTime = Now();
   gd.omegaToolsUsed = true;

@@ -2,7 +2,7 @@
 
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
-#include "core/control/battle_loss.h"
+#include "core/control/prizes.h"
 #include "core/game_control.h"
 #include "core/links.h"
 #include "core/navigation/change_scene.h"
@@ -96,7 +96,7 @@ Answer BackInChat() {
 Answer ForfeitBattle() {
   const BattleLink* battle = BattleLink::current;
   if (battle && !battle->IsMatchOver()) {
-    PayForLostBattle(battle->BattlingGirl());
+    LoseLifeOrGirl(battle->BattlingGirl());
     SoundManager::instance->StopHeartBeat();
     Gc().Save();
   }

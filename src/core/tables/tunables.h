@@ -34,10 +34,6 @@ constexpr float kErrorPanelWaitBeforeFadeTime = 0.7f;
 inline constexpr std::array kSpecialEventGirls = {7, 11, 13, 16, 26, 48, 49, 54, 68};
 inline constexpr std::array kMoeGirls = {11, 44, 55};
 
-constexpr std::array<std::string_view, 11> kSpellableWords = {
-    "SWORD",   "WAND",   "MIC",    "BUCKLE", "RIBBONKHS", "LACE",
-    "CATEARS", "RIBBON", "CHOKER", "ADV",    "LAPIS"};
-
 constexpr std::array<std::string_view, 4> kValuableInfo = {
     "Dearest Ichika,\nI have discovered that there are 26 types of chest, one for each letter of "
     "the alphabet...",

@@ -8,6 +8,7 @@
 #include "hub/grid/layout.h"
 #include "hub/grid/tip.h"
 #include "hub/grid/touch_manager.h"
+#include "scenes/chest/chest_scene.h"
 #include "scenes/kit/kit.h"
 
 namespace nivalune {
@@ -106,6 +107,7 @@ void BuildHub(Object& root) {
   Object& panels = AddCanvas(canvas, "Panels", {.order = kHubPanelOrder}).object();
   AddStoryPanels(panels, hub);
   AddSidePanels(panels, hub);
+  hub.alphabetPanel = AddAlphabetPanel(canvas);
   AddTipsAndStar(AddCanvas(canvas, "Tips", {.order = kHubTipOrder}).object(), hub);
 }
 

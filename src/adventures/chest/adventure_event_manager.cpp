@@ -1,0 +1,251 @@
+#include "adventures/chest/adventure_event_manager.h"
+
+#include <algorithm>
+
+#include "adventures/chest/chest_motion.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/sound_manager.h"
+#include "core/effects/ballistic.h"
+#include "core/effects/fades.h"
+#include "core/game_control.h"
+#include "core/navigation/change_scene.h"
+#include "core/tables/colors.h"
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "hub/girl_profile_pic.h"
+#include "hub/motion.h"
+#include "hub/rules/item_use.h"
+
+namespace nivalune {
+namespace {
+
+constexpr float kRowWidth = 600;
+constexpr float kWidestSpacing = 210;
+constexpr float kPrizeTilt = 5;
+// In world units: above the top of any screen.
+constexpr float kLidGone = 9;
+
+constexpr Vec2 kCoinStep{13, 9};
+constexpr float kThirdLineHeight = 84;
+constexpr float kZoneWidth = 104;
+
+}  // namespace
+
+void AdventureEventManager::OnStart() {
+  GameControl& gc = Gc();
+  gc.SetupScene("AdventureEvent");
+  girlID_ = gc.selectedGirlID == 0 ? kIchikaID : gc.selectedGirlID;
+  luckyNum3_ = static_cast<ChestEvent>(std::clamp(gc.adventureEventLuckyNum, 0, kChestEvents - 1));
+  find_ = ApplyChestEvent(luckyNum3_, girlID_);
+  UnlockLetter(luckyNum3_, girlID_);
+  gc.Save();
+  SetStage();
+}
+
+void AdventureEventManager::SetStage() {
+  finder->Dress(girlID_);
+  Vec2& panelSize = Widget::Of(*textPanel).size;
+  if (!find_.third.empty()) panelSize.y += kThirdLineHeight;
+  if (zones.contains(luckyNum3_)) {
+    zones[luckyNum3_]->Show();
+    panelSize.x -= kZoneWidth;
+  }
+  if (luckyNum3_ == chestEventOhCrudler || luckyNum3_ == chestEventRainbow) rainyBackground->Show();
+  if (luckyNum3_ == chestEventYolo) StartRoutine(Yolo());
+}
+
+void AdventureEventManager::OpenChest() {
+  if (Gc().touchDelayed) return;
+  if (std::exchange(chestOpened_, true)) {
+    const bool lidInTheAir = chestLid->active() && shine->active();
+    if (lidInTheAir) LaunchLid();
+    return PlaySound(Sound::swish);
+  }
+  invitation->Hide();
+  if (luckyNum3_ == chestEventYolo) SettleYolo(find_, girlID_, smiling_);
+  WriteLines();
+  Reveal();
+}
+
+void AdventureEventManager::ShutdownScene() {
+  coButton->Hide();
+  PlaySound(Sound::buttonPress);
+  ChangeScene::LoadScene("Girls");
+}
+
+void AdventureEventManager::Reveal() {
+  MusicManager& music = *MusicManager::instance;
+  switch (luckyNum3_) {
+    case chestEventJikaiYokoku:
+      music.StopMusic();
+      music.PlayMusic(Track::happyEndings);
+      StartRoutine(JikaiYokoku());
+      return;
+    case chestEventPremiumZenkaiten:
+      music.PlayHappyChestMusic();
+      StartRoutine(ZenKaiTen());
+      return;
+    case chestEventNivalune:
+      music.PlayHappyChestMusic();
+      StartRoutine(BeginOrbit());
+      break;
+    case chestEventLomvarin:
+      StartRoutine(Lomvarin());
+      break;
+    case chestEventLoveLetter:
+      for (size_t i = 0; i < letterItems.size(); ++i) {
+        letterItems[i]->sprite = FindSprite(ItemPicName(find_.items[i]));
+      }
+      StartRoutine(UnfurlPaper(*loveLetter));
+      break;
+    case chestEventValuableInformation:
+      valuablePaper.Write(DrawValuablePiece());
+      StartRoutine(UnfurlPaper(*valuablePaper.sheet));
+      break;
+    default:
+      if (luckyNum3_ == chestEventRainbow) {
+        rainbow->Show();
+        rainyBackground->Need<FadeCanvasGroup>().DoFade();
+      }
+      if (find_.lost) LetItRain();
+      TossPrizes();
+      StartRoutine(ShowAdventureEventUI());
+  }
+  BurstOpen();
+}
+
+void AdventureEventManager::LaunchLid() {
+  Random& random = engine().decoration;
+  const int side = random.Int(0, 1) == 1 ? -1 : 1;
+  torque_ *= side;
+  chestLid->rotation = side * random.Int(4, 13);
+  auto& flight = chestLid->Need<Ballistic>();
+  flight.SetEnabled(true);
+  flight.PushUpwards(random.Int(400, 599));
+  flight.Twist(torque_);
+}
+
+void AdventureEventManager::BurstOpen() {
+  SoundManager::instance->PlaySound("chestOpening");
+  shine->Show();
+  LaunchLid();
+  StartRoutine(ParkLid());
+}
+
+Routine AdventureEventManager::ParkLid() {
+  co_await Until([this] { return std::fabs(chestLid->position.y) > kLidGone; });
+  chestLid->Hide();
+}
+
+// A gift lies between the two friends.
+void AdventureEventManager::TossPrizes() {
+  if (!find_.goldLabel.empty()) return TossGold();
+  std::vector<Object*> row;
+  for (size_t i = 0; i < find_.items.size(); ++i) {
+    items[i]->sprite = FindSprite(ItemPicName(find_.items[i]));
+    row.push_back(items[i]->object().parent());
+  }
+  for (size_t i = 0; i < find_.girls.size(); ++i) {
+    girls[i]->Dress(find_.girls[i]);
+    row.insert(i == 0 ? row.begin() : row.end(), &girls[i]->object());
+  }
+  const float spacing = std::min(kRowWidth / row.size(), kWidestSpacing);
+  for (size_t i = 0; i < row.size(); ++i) {
+    const float place = i - (row.size() - 1) / 2.f;
+    row[i]->Need<Tossed>().Toss({place * spacing, kRestHeight}, -place * kPrizeTilt);
+  }
+}
+
+// A mound of coins, each row two shorter than the one that it lies on.
+void AdventureEventManager::TossGold() {
+  goldText->text = find_.goldLabel;
+  if (find_.lost) goldText->color = kLoseGoldColor;
+  float height = 0;
+  int width = std::ceil(2 * std::sqrt(find_.coins));
+  for (int left = find_.coins; left > 0; left -= width, width -= 2, height += kCoinStep.y) {
+    const int count = std::min(left, width);
+    for (int i = 0; i < count; ++i) {
+      Object& coin = goldCoinIconContainer->Spawn("GoldCoinIcon", goldCoinIconPrefab);
+      coin.position = {kCoinStep.x * (i - (count - 1) / 2.f), height};
+      coin.rotation = engine().decoration.Float(-40, 40);
+      coin.SetSiblingIndex(0);
+    }
+  }
+  goldText->object().position.y += height * goldCoinIconContainer->scale.y;
+  goldGetCanvas->Need<Tossed>().Toss({0, kRestHeight}, 0);
+}
+
+void AdventureEventManager::WriteLines() {
+  eventText->text = find_.first;
+  eventText2->text = find_.second;
+  eventText3->text = find_.third;
+  coText->text = find_.closing;
+  if (find_.lost) coText->color = kLoseGoldColor;
+}
+
+void AdventureEventManager::ShowLine(Text& line) {
+  textPanel->Show();
+  line.object().Show();
+}
+
+void AdventureEventManager::ShowClosingLine() {
+  coText->object().Show();
+  coButton->Show();
+}
+
+void AdventureEventManager::LetItRain() {
+  if (rainyBackground->active()) return;
+  rainyBackground->Show();
+  rainyBackground->Need<FadeCanvasGroup>().ReverseFade();
+}
+
+// The platform is in place a moment before the prize comes down on it.
+Routine AdventureEventManager::Land() {
+  constexpr float kLead = 0.3f;
+  co_await Seconds(Tossed::kFlightSeconds - kLead);
+  platform->Show();
+  co_await Seconds(kLead);
+  const bool glad = !find_.lost && luckyNum3_ != chestEventLomvarin;
+  const bool gold = !find_.goldLabel.empty();
+  SoundManager::instance->PlaySound(!glad ? "chestThud" : gold ? "coinsFall" : "chestPrize");
+}
+
+Routine AdventureEventManager::ShowAdventureEventUI() {
+  co_await Land();
+  co_await Seconds(1);
+  ShowLine(*eventText);
+  ShowLine(*eventText2);
+  if (find_.lost) {
+    Object& loss = find_.items.empty() ? *goldGetCanvas : *items[0]->object().parent();
+    loss.Need<FadeCanvasGroup>().DoFade();
+  }
+  if (!find_.third.empty()) {
+    co_await Seconds(1.5);
+    ShowLine(*eventText3);
+  }
+  const bool afterAShow =
+      luckyNum3_ == chestEventJikaiYokoku || luckyNum3_ == chestEventPremiumZenkaiten;
+  co_await Seconds(afterAShow ? 4 : 2);
+  ShowClosingLine();
+}
+
+Routine AdventureEventManager::UnfurlPaper(Object& paper) {
+  letter->Need<Tossed>().Toss({0, kRestHeight}, 0);
+  co_await Land();
+  letter->Need<FadeCanvasGroup>().DoFade();
+  co_await Seconds(0.3);
+  paper.Show();
+  co_await Animate(1, [&](float t) {
+    paper.scale = {SmoothStep(0.3f, 1, 2 * t), SmoothStep(0.08f, 1, 2 * t - 1)};
+  });
+  PlaySound(Sound::paperRustle);
+  co_await Seconds(2);
+  if (!find_.first.empty()) {
+    ShowLine(*eventText);
+    ShowLine(*eventText2);
+  }
+  co_await Seconds(3);
+  ShowClosingLine();
+}
+
+}  // namespace nivalune
