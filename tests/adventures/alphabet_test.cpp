@@ -63,14 +63,15 @@ TEST_F(AlphabetTest, FromTheBagItTellsWhoFoundWhatAndShowsOnlyCollectedPieces) {
   Start("set gameLevelReached 4\nset lettersUnlocked[17] true\nset letterFoundBy[17] 1");
   Arrive('V');
   Open();
-  const int piece = std::ranges::find(Gd().valuablePiecesCollected, true) -
-                    Gd().valuablePiecesCollected.begin();
+  const int piece =
+      std::ranges::find(Gd().valuablePiecesCollected, true) - Gd().valuablePiecesCollected.begin();
   Restart();
   Play("load Girls\nwait 0.3");
   PressCounter();
   const std::string button = fmt::format("ValuableButton{}", piece);
-  EXPECT_THAT(PressableNames(), testing::UnorderedElementsAre(
-                                    "AlphabetLetter17", "AlphabetLetter21", button, "ContinueButton"));
+  EXPECT_THAT(PressableNames(),
+              testing::UnorderedElementsAre("AlphabetLetter17", "AlphabetLetter21", button,
+                                            "ContinueButton"));
   Play("click AlphabetLetter17");
   EXPECT_THAT(Screen(), HasSubstr("Ichika saw a [R]ainbow."));
   Play("click AlphabetLetter21");

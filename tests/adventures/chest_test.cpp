@@ -72,7 +72,8 @@ Ids ExpectEffect(const Event& event, const GameData& before, const GameData& aft
   for (size_t id = 0; id < has.size(); ++id) {
     if (has[id] > had[id]) won.insert(id);
   }
-  EXPECT_EQ(std::reduce(has.begin(), has.end()) - std::reduce(had.begin(), had.end()), event.pieces);
+  EXPECT_EQ(std::reduce(has.begin(), has.end()) - std::reduce(had.begin(), had.end()),
+            event.pieces);
   EXPECT_THAT(won, testing::IsSubsetOf(event.ids));
   return won;
 }

@@ -21,8 +21,9 @@ class ChestTest : public GameTest {
   void Start(std::string_view script = "") {
     Restart();
     Game().framesPerSecond = 20;
-    Play(fmt::format("set reelStatus[0..11] 2\nset selectedGirlID {}\nset nGold {}\nset nLives 1\n{}",
-                     kGirl, kGold, script));
+    Play(fmt::format(
+        "set reelStatus[0..11] 2\nset selectedGirlID {}\nset nGold {}\nset nLives 1\n{}", kGirl,
+        kGold, script));
   }
   void Arrive(char letter) {
     Play(fmt::format("set adventureEventLuckyNum {}\nload AdventureEvent\nwait 0.3", letter - 'A'));

@@ -2,8 +2,8 @@
 import random
 import string
 
-from lib.kit import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, RED, TEAL, VIOLET, at, box, cel, cloud,
-                     dot, fade, glow, group, label, rays, ring, scallop, sparkle, stroke)
+from lib.kit import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, RED, TEAL, VIOLET, at, blur, box, cel,
+                     cloud, dot, fade, glow, group, label, rays, ring, scallop, sparkle, stroke)
 
 COLOURS = (RED, ORANGE, GREEN, TEAL, BLUE, VIOLET, PINK)
 BIG = 3.2
@@ -39,6 +39,8 @@ def draw(sheet):
               for i, letter in enumerate(string.ascii_uppercase)}
     for letter, art in medals.items():
         sheet.add(f"Letters/{letter}", 72, 72, art, origin="centre")
+    sheet.add("Letters/halo", 110, 110, blur(5, dot(0, 0, 38, "none", BLUE.light, 12)),
+              dot(0, 0, 35, "none", "#fff", 5), origin="centre")
     sheet.add("Letters/dial", 690, 690, dial(), origin="centre", scale=1.5)
     sheet.add("Letters/night", 720, 1600, night(), scale=1, alone=True)
     for letter, art in medals.items():

@@ -3,8 +3,8 @@ from lib import dragon, enemies
 from lib import rig_poses as poses
 from lib.icons import key, padlock, trophy
 from lib.kit import (BLUE, GOLD, GREEN, INK, NAVY, ORANGE, PINK, RED, TEAL, VIOLET, at, box, clip,
-                     coin, contour, dot, fade, gem, glow, group, heart, label, mix, rays, rounded,
-                     sparkle, stroke)
+                     coin, contour, dot, fade, gem, glow, group, heart, label, mix, oval, rays,
+                     rounded, sparkle, stroke)
 from lib.portrait.heroes import erika, infinity, rina, yuria
 from lib.portrait.shopkeepers import billy, solomon
 from lib.rig import figure
@@ -95,6 +95,8 @@ def draw(sheet):
     cast = {name: at(0, -190, hero(), s=2.1) for name, hero in (
         ("Infinity", infinity), ("Erika", erika), ("Yuria", yuria),
         ("Rina", rina))}
+    # The gaps under her curls would glare like eyes in her silhouette.
+    cast["Erika"] = oval(0, -70, 130, 44, "#fff") + cast["Erika"]
     cast["Solomon"] = at(0, 30, solomon(), s=2.6)
     for name, art in cast.items():
         sheet.add(f"Preview/{name}", 720, 960, contour(art, w=7, colour="#fff"), origin="centre",

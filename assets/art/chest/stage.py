@@ -3,7 +3,7 @@ import random
 
 from lib.kit import (BLUE, CREAM, GOLD, GREEN, INK, NAVY, PINK, RED, VIOLET, WHITE, WOOD, at, both,
                      box, cel, clip, cloud, coin, dot, gem, glow, group, heart, oval, ramp,
-                     ring, rounded, scallop, shape, sparkle, star, stroke, sym)
+                     ring, rounded, scallop, shape, sparkle, star, stroke, sym, tube)
 from lib.scenery.plants import BLOSSOM, LEAF, bush, tall_flowers, tree
 
 TIMBER = ramp("ff9f7a e2604c b23c4a 571a38")
@@ -104,12 +104,12 @@ def paper():
 def television():
     knobs = "".join(cel(ring(x, 444, 24), GOLD, 4) + at(x, 444, stroke("M0,0V-16", GOLD.line, 5),
                                                        r=x) for x in (176, 252))
-    aerial = both(stroke("M0,-450 130,-580", NAVY.line, 13), stroke("M0,-450 130,-580", "#d5d6f5", 6),
+    aerial = both(tube("M0,-450 130,-580", WHITE.shade, NAVY.line, 6),
                   cel(ring(130, -580, 15), RED, 4))
     glass = rounded(-304, -392, 608, 784, 44)
     lines = stroke("".join(f"M-304,{y}h608" for y in range(-392, 392, 9)), "#fff", 2, opacity=.05)
-    return group(aerial, cel(ring(0, -430, 70, 50), NAVY, 5), both(cel(rounded(170, 470, 80, 60, 16),
-                                                                       NAVY, 5)),
+    return group(aerial, cel(ring(0, -430, 70, 50), NAVY, 5),
+                 both(cel(rounded(170, 470, 80, 60, 16), NAVY, 5)),
                  cel(rounded(-346, -436, 692, 936, 60), WOOD, 6, (-8, -12), rim=8),
                  shape(glass, "#10262e"), clip(glass, glow(0, 0, 520, "#1c5a50", .7), lines),
                  stroke(glass, WOOD.line, 10), knobs,

@@ -30,6 +30,8 @@ constexpr float kDialSpeed = 60;
 constexpr Color kRainbow[] = {Color::Hex(0xFF0000), Color::Hex(0xFF7F00), Color::Hex(0xFFFF00),
                               Color::Hex(0x00FF00), Color::Hex(0x0000FF), Color::Hex(0x4B0082),
                               Color::Hex(0x9400D3)};
+// A pure tint would turn the medals nearly black.
+constexpr float kPastel = 0.45f;
 constexpr float kColorSeconds = 0.1f;
 constexpr float kCycleSeconds = kColorSeconds * std::size(kRainbow);
 
@@ -104,6 +106,7 @@ void ShowLetters::ResetDisplay(bool ownsCounter) {
 
 void ShowLetters::LightLetter(int letter, bool found) {
   alphabetLetters[letter]->color = found ? kWhite : kGreyColor;
+  alphabetLetters[letter]->object().Child("Halo").Hide();
   alphabetLetters[letter]->object().Need<Button>().SetEnabled(found);
 }
 
@@ -154,6 +157,7 @@ Routine ShowLetters::ShowNewlySpeltWords() {
       co_await Seconds(0.4);
       PlaySound(Sound::switch1);
       letter.color = kLightBlueColor;
+      letter.object().Child("Halo").Show();
       letter.object().scale = {kSpeltScale, kSpeltScale};
       letter.object().SetSiblingIndex(kChestEvents - 1);
       co_await Seconds(0.4);
@@ -198,7 +202,7 @@ Routine ShowLetters::RainbowLetters(int cycles) {
   const int colors = std::size(kRainbow);
   for (int step = 0; step < cycles * colors; ++step) {
     for (int letter = 0; letter < kChestEvents; ++letter) {
-      alphabetLetters[letter]->color = kRainbow[(step + letter) % colors];
+      alphabetLetters[letter]->color = Lerp(kRainbow[(step + letter) % colors], kWhite, kPastel);
     }
     co_await Seconds(kColorSeconds);
   }

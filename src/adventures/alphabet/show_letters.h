@@ -14,8 +14,8 @@ class Image;
 // The hub's alphabet panel. Its prizes are given and saved as it is shown, before their shows.
 class ShowLetters : public Behaviour {
  public:
-  // On a circle round the origin of their parent, each with a Button. The new letter and the
-  // Item Counter are in the same space.
+  // On a circle round the origin of their parent, each with a Button and a "Halo". The new letter
+  // and the Item Counter are in the same space.
   std::array<Ref<Image>, kChestEvents> alphabetLetters;
   Ref<Image> newLetter;
   Ref<Text> countText, coText, bonusText, foundByText;

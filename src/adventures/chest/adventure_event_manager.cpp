@@ -26,7 +26,7 @@ constexpr float kPrizeTilt = 5;
 constexpr float kLidGone = 9;
 
 constexpr Vec2 kCoinStep{13, 9};
-constexpr float kThirdLineHeight = 84;
+constexpr float kPanelFoot = 34;
 constexpr float kZoneWidth = 104;
 
 }  // namespace
@@ -44,11 +44,9 @@ void AdventureEventManager::OnStart() {
 
 void AdventureEventManager::SetStage() {
   finder->Dress(girlID_);
-  Vec2& panelSize = Widget::Of(*textPanel).size;
-  if (!find_.third.empty()) panelSize.y += kThirdLineHeight;
   if (zones.contains(luckyNum3_)) {
     zones[luckyNum3_]->Show();
-    panelSize.x -= kZoneWidth;
+    Widget::Of(*textPanel).size.x -= kZoneWidth;
   }
   if (luckyNum3_ == chestEventOhCrudler || luckyNum3_ == chestEventRainbow) rainyBackground->Show();
   if (luckyNum3_ == chestEventYolo) StartRoutine(Yolo());
@@ -183,7 +181,9 @@ void AdventureEventManager::WriteLines() {
   if (find_.lost) coText->color = kLoseGoldColor;
 }
 
+// The panel grows with its lines.
 void AdventureEventManager::ShowLine(Text& line) {
+  Widget::Of(*textPanel).size.y = line.widget().size.y / 2 - line.object().position.y + kPanelFoot;
   textPanel->Show();
   line.object().Show();
 }

@@ -19,10 +19,10 @@ constexpr int kGoldPerCoin = 100;
 constexpr int kGoldPerFriend = 100;
 constexpr int kStake = 5000;
 constexpr int kTangoGold = 10;
-constexpr int kAnyPrize[] = {kItemSword,          kItemMic,            kItemWand,
-                             kItemBuckleKneeHigh, kItemRibbonKneeHigh, kItemLaceKneeHigh,
-                             kItemCatEars,        kItemLuckyRibbon,    kItemChoker,
-                             kItemAdvTimePotion,  kItemLapisLazuli};
+constexpr int kAnyPrize[] = {
+    kItemSword,          kItemMic,           kItemWand,       kItemBuckleKneeHigh,
+    kItemRibbonKneeHigh, kItemLaceKneeHigh,  kItemCatEars,    kItemLuckyRibbon,
+    kItemChoker,         kItemAdvTimePotion, kItemLapisLazuli};
 
 bool IsKneeHigh(int item) { return item >= kItemBlackKneeHigh && item <= kItemLaceKneeHigh; }
 
@@ -48,7 +48,9 @@ void Commiserate(ChestFind& find) {
 class Finder {
  public:
   explicit Finder(int girlID)
-      : girl_(girlID), partner_(GirlData::GetFriend(girlID)), name_(GirlData::GetGirlName(girlID)) {}
+      : girl_(girlID),
+        partner_(GirlData::GetFriend(girlID)),
+        name_(GirlData::GetGirlName(girlID)) {}
 
   ChestFind Meet(ChestEvent event) {
     Apply(event);
@@ -64,8 +66,10 @@ class Finder {
     switch (event) {
       case chestEventAccessory:
         return Found("A " + NameOfItem(Gets(GetRandomItem("a"))) + " [A]ccessory");
-      case chestEventBubblyJkZone: return Zone("[B]ubbly JK Zone", GetRandomItem("w"), kItemAdvTimePotion);
-      case chestEventCuteIdolZone: return RoleZone("[C]ute Idol Zone", kItemRibbonKneeHigh, kItemMic);
+      case chestEventBubblyJkZone:
+        return Zone("[B]ubbly JK Zone", GetRandomItem("w"), kItemAdvTimePotion);
+      case chestEventCuteIdolZone:
+        return RoleZone("[C]ute Idol Zone", kItemRibbonKneeHigh, kItemMic);
       case chestEventDaringWpZone:
         return RoleZone("[D]aring Warrior Princess Zone", kItemBuckleKneeHigh, kItemSword);
       case chestEventEvanescentMgZone:
@@ -265,8 +269,8 @@ void UnlockLetter(ChestEvent event, int girlID) {
 
 void SettleYolo(ChestFind& find, int girlID, bool smiling) {
   ShowStakeLost(find);
-  find.second =
-      fmt::format("{} {} {} gold!", GirlData::GetGirlName(girlID), smiling ? "got" : "lost", kStake);
+  find.second = fmt::format("{} {} {} gold!", GirlData::GetGirlName(girlID),
+                            smiling ? "got" : "lost", kStake);
   if (!smiling) return Commiserate(find);
   find.goldLabel = fmt::format("Gold +{}", kStake);
   // The stake comes back quietly; only the winnings fly in.

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "hub/girl_profile_pic.h"
+#include "hub/motion.h"
 #include "hub/rules/item_use.h"
 
 namespace nivalune {
@@ -18,6 +19,10 @@ namespace {
 
 constexpr float kChargeStart = -170;
 constexpr float kChargeStep = 54;
+
+constexpr float kFaceScale = 1.4f;
+constexpr float kFaceAsideScale = 0.7f;
+constexpr Vec2 kFaceAside{0, 522};
 
 constexpr int kErikaID = 11;
 constexpr int kYuriaID = 44;
@@ -35,7 +40,9 @@ class Timeline {
 
 // Whoever the player has yet to get to know is a silhouette.
 std::array<std::string, 5> PreviewCast(const GameData& gd) {
-  const auto picture = [](std::string name, bool known) { return name + (known ? "CG" : "CGShil"); };
+  const auto picture = [](std::string name, bool known) {
+    return name + (known ? "CG" : "CGShil");
+  };
   return {"InfinityCG", picture("Solomon", gd.eventsDone[kStoryRunDone]),
           picture("Erika", gd.specialEventStatus[kErikaID] == kSpecialEventComplete),
           picture("Yuria", gd.girlChatsRead[kYuriaID] >= 2),
@@ -116,6 +123,7 @@ Routine AdventureEventManager::BeginOrbit() {
 
 Routine AdventureEventManager::Yolo() {
   finder->object().parent()->Hide();
+  smileyFaceCanvas->scale = {kFaceScale, kFaceScale};
   smileyFaceCanvas->Show();
   WriteLines();
   ShowLine(*eventText);
@@ -125,6 +133,12 @@ Routine AdventureEventManager::Yolo() {
     smileText->color = smiling_ ? kMsGold : kLoseGoldColor;
     co_await Seconds(0.2);
   }
+  // Out of the gold's way.
+  const Vec2 from = smileyFaceCanvas->position;
+  co_await Animate(0.3f, [&](float t) {
+    smileyFaceCanvas->position = Lerp(from, kFaceAside, t);
+    smileyFaceCanvas->scale = Vec2{1, 1} * Lerp(kFaceScale, kFaceAsideScale, t);
+  });
 }
 
 Routine AdventureEventManager::JikaiYokoku() {

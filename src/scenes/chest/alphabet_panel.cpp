@@ -9,7 +9,6 @@
 #include "scenes/hub/hub_scene.h"
 #include "scenes/kit/kit.h"
 
-
 namespace nivalune {
 namespace {
 
@@ -36,7 +35,9 @@ void AddItemCounter(Object& circle, ShowLetters& letters) {
   Object& counter = AddNode(circle, "OmegaTools", {0, 56});
   PopsIn(counter, 0.5f);
   AddPicture(counter, "Glow", {0, 0, 400}, "Ui/glow", {.color = RampOf(Hue::kGold).light});
-  AddPicture(counter, "Picture", {0, 0, 210}, "ShopItems/3").object().Add<PulsingText>(0.06f, 1.06f);
+  AddPicture(counter, "Picture", {0, 0, 210}, "ShopItems/3")
+      .object()
+      .Add<PulsingText>(0.06f, 1.06f);
   letters.omegaTools = counter;
   const auto words = [&circle](const char* name, const Place& place, const char* text, float size,
                                Color color) -> Object& {
@@ -45,8 +46,8 @@ void AddItemCounter(Object& circle, ShowLetters& letters) {
   };
   letters.omegaText1 =
       words("OmegaText1", {0, -82, 440, 44}, "You got the Item Counter!", 32, kSunGold);
-  letters.omegaText2 =
-      words("OmegaText2", {0, -146, 330, 76}, "Use it in your bag for a gift every day!", 27, kWhite);
+  letters.omegaText2 = words("OmegaText2", {0, -146, 330, 76},
+                             "Use it in your bag for a gift every day!", 27, kWhite);
   letters.omegaText3 = words("OmegaText3", {0, -122, 370, 120},
                              "All 26 found! Come back every day for a gift.", 30, kWhite);
 }
@@ -55,17 +56,18 @@ void AddCircle(Object& panel, ShowLetters& letters) {
   Object& circle = AddNode(panel, "Circle", kCirclePlace);
   letters.timeBG = AddPicture(circle, "TimeBG", {}, "Letters/dial").object();
   letters.countText = AddPoppingLabel(circle, "CountText", {}, "", {.size = 76, .color = kSunGold});
-  letters.bonusText = AddLabel(circle, "BonusText", {0, 0, 370, 380}, "", {.size = 36, .wrap = true});
+  letters.bonusText =
+      AddLabel(circle, "BonusText", {0, 0, 370, 380}, "", {.size = 36, .wrap = true});
   AddItemCounter(circle, letters);
 
   Object& ring = AddNode(circle, "Letters", {});
   for (int i = 0; i < kChestEvents; ++i) {
-    letters.alphabetLetters[i] =
-        AddPictureButton(ring, fmt::format("AlphabetLetter{}", i), {},
-                         fmt::format("Letters/{:c}", 'A' + i),
-                         Bind(letters, &ShowLetters::ShowFoundByText, i))
-            .object()
-            .Need<Image>();
+    letters.alphabetLetters[i] = AddPictureButton(ring, fmt::format("AlphabetLetter{}", i), {},
+                                                  fmt::format("Letters/{:c}", 'A' + i),
+                                                  Bind(letters, &ShowLetters::ShowFoundByText, i))
+                                     .object()
+                                     .Need<Image>();
+    AddPicture(*letters.alphabetLetters[i], "Halo", {}, "Letters/halo");
   }
   Object& flare = AddNode(circle, "FlareEffect", {0, 56});
   Spins(AddPicture(flare, "Rays", {0, 0, 320}, "Ui/rays"), 180);

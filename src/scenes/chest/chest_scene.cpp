@@ -63,7 +63,8 @@ Object& AddUnits(Parent parent, const char* name, const Place& place = {},
 void AddShine(Object& stage, Chest& chest) {
   Object& shine = Hidden(AddNode(stage, "Shine", {}));
   PopsIn(shine, 0.5f);
-  Spins(AddPicture(shine, "Rays", {0, 150, 1100}, "Ui/rays", {.color = kWhite.WithAlpha(0.5f)}), 14);
+  Spins(AddPicture(shine, "Rays", {0, 150, 1100}, "Ui/rays", {.color = kWhite.WithAlpha(0.5f)}),
+        14);
   AddPicture(shine, "Glow", {0, 60, 620}, "Ui/glow", {.color = RampOf(Hue::kGold).light});
   for (int i = 0; i < kTwinkles; ++i) {
     const Color color = i % 2 ? kWhite : RampOf(Hue::kGold).light;
@@ -90,9 +91,9 @@ void AddChest(Object& stage, Chest& chest) {
   whole.Add<Rattle>(*chest.invitation);
   Object& mouth = AddNode(whole, "Mouth", {0, 140});
   AddPicture(mouth, "ChestOpen", {0, -50}, "Chest/body");
-  Object& lid = AddPicture(AddUnits(mouth, "Air"), "ChestLid", {0, 0.3f, 360 / kPixelsPerUnit},
-                           "Chest/lid")
-                    .object();
+  Object& lid =
+      AddPicture(AddUnits(mouth, "Air"), "ChestLid", {0, 0.3f, 360 / kPixelsPerUnit}, "Chest/lid")
+          .object();
   // Light enough to leave by the top of the screen.
   auto& flight = lid.Add<Ballistic>();
   flight.mass = 1.3f;
@@ -159,15 +160,15 @@ void AddFriendsParade(Object& stage, Chest& chest) {
 }
 
 void AddFace(Object& stage, Chest& chest) {
-  auto& face = Hidden(AddPicture(stage, "SmileyFaceCanvas", {0, 500}, "Chest/face"));
+  auto& face = Hidden(AddPicture(stage, "SmileyFaceCanvas", {0, 340}, "Chest/face"));
   chest.smileText = AddLabel(face, "SmileText", {8, 0}, "", {.size = 104});
   chest.smileText->object().rotation = -90;
   chest.smileyFaceCanvas = face.object();
 }
 
 void AddLines(Object& stage, Chest& chest) {
-  Object& panel = Hidden(AddPanel(stage, "TextPanel", {0, -214, 664, 214, Align::kCenter, Align::kTop},
-                                  "Ui/panelDark"))
+  Object& panel = Hidden(AddPanel(stage, "TextPanel",
+                                  {0, -214, 664, 214, Align::kCenter, Align::kTop}, "Ui/panelDark"))
                       .object();
   PopsIn(panel);
   const auto line = [](Object& parent, const char* name, const Place& place,

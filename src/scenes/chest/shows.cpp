@@ -27,7 +27,8 @@ constexpr SystemError kSystemErrors[] = {
      "Checking sparkles.... OK\nCounting gold........ 9998\nCounting gold........ 9999\n"
      "Counting gold........ ????\n\nWARNING: out of fingers.\nWARNING: all three reels are\n"
      "turning as one.\nThis should not be possible."},
-    {"SYSTEM ERROR", 0, "Error 777: too much luck.\n\nPlease stay calm, and do not feed the reels."},
+    {"SYSTEM ERROR", 0,
+     "Error 777: too much luck.\n\nPlease stay calm, and do not feed the reels."},
     {nullptr, 12,
      "> stop reels\nThe reels said no.\n\n> stop reels please\nThe reels said no, thank you.\n\n"
      "> call Vada\nThe moon is having his nap.\n\n> call Zadov\n\"Have you tried turning it\n"
@@ -52,8 +53,9 @@ void AddCharacter(Object& parent, const std::string& name, bool silhouette) {
 }
 
 Object& AddTerminal(Object& screen, const std::string& name, const SystemError& error) {
-  Text& text = Hidden(AddBody(screen, name, {0, -90, 540, 560}, error.words,
-                              {.size = 34, .color = RampOf(Hue::kGreen).light, .font = Font::kCode}));
+  Text& text =
+      Hidden(AddBody(screen, name, {0, -90, 540, 560}, error.words,
+                     {.size = 34, .color = RampOf(Hue::kGreen).light, .font = Font::kCode}));
   text.style.minSize = 0;
   text.style.lineSpacing = 0.86f;
   text.object().Add<TypeWriterText>(error.seconds);
