@@ -96,7 +96,7 @@ def draw(sheet):
         ("Infinity", infinity), ("Erika", erika), ("Yuria", yuria),
         ("Rina", rina))}
     # The gaps under her curls would glare like eyes in her silhouette.
-    cast["Erika"] = oval(0, -70, 130, 44, "#fff") + cast["Erika"]
+    cast["Erika"] = oval(6, -86, 136, 58, "#fff") + cast["Erika"]
     cast["Solomon"] = at(0, 30, solomon(), s=2.6)
     for name, art in cast.items():
         sheet.add(f"Preview/{name}", 720, 960, contour(art, w=7, colour="#fff"), origin="centre",
