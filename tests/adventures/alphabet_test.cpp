@@ -94,6 +94,7 @@ TEST_F(AlphabetTest, AnAwardMissedByEndingTheGameAtTheLastChestIsStillGiven) {
   AwaitPanel();
   Close();
   EXPECT_EQ(SavedRecord().nItems[kItemCounter], 1);
+  EXPECT_EQ(SavedRecord().completedWords.size(), 11u);
 }
 
 }  // namespace

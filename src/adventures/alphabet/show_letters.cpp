@@ -52,8 +52,8 @@ void ShowLetters::OnEnable() {
   GameControl& gc = Gc();
   gc.alphabetPanelActive = true;
   const bool ownsCounter = gc.gd.nItems[kItemCounter] > 0;
-  if (gc.showAlphabetPanel) wordsToProcess_ = CheckForSpelledWords();
   showOmegaToolsGetEvent_ = !ownsCounter && NLettersUnlocked(gc.gd) == kChestEvents;
+  if (gc.showAlphabetPanel || showOmegaToolsGetEvent_) wordsToProcess_ = CheckForSpelledWords();
   if (showOmegaToolsGetEvent_) AwardItemCounter();
 
   Track track = wordsToProcess_.empty() ? Track::desertHeist : Track::magicClockShop;
