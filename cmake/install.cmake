@@ -5,7 +5,7 @@ install(DIRECTORY ${ASSETS}/art ${ASSETS}/fonts ${ASSETS}/music ${ASSETS}/sounds
         DESTINATION share/nivalune PATTERN ".*" EXCLUDE)
 
 install(FILES packaging/nivalune.desktop DESTINATION share/applications)
-install(FILES ${ASSETS}/art/ui-app_icon.0.png DESTINATION share/icons/hicolor/256x256/apps
+install(FILES ${ASSETS}/art/icon.png DESTINATION share/icons/hicolor/256x256/apps
         RENAME nivalune.png)
 
 # The terms of the packages whose work is baked into the assets.

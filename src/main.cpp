@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     if (!line.operands.empty()) throw FatalError("unexpected argument " + line.operands.front());
     line.options.headless = false;
     Engine game(line.options);
-    RunInWindow(game, {.title = "Nivalune", .icon = "Icon/app"}, StartGame);
+    RunInWindow(game, {.title = "Nivalune", .icon = "art/icon.png"}, StartGame);
     return 0;
   } catch (const std::exception& error) {
     Warn(error.what());

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config ccache mold
-  libsdl2-dev libpng-dev libfreetype-dev libharfbuzz-dev libgl1 libegl1 libgl1-mesa-dri
+  libsdl2-dev libpng-dev libzstd-dev libfreetype-dev libharfbuzz-dev
+  libgl1 libegl1 libgl1-mesa-dri
   libbox2d-dev libopenal-dev libsndfile1-dev libcurl4-openssl-dev libssl-dev ca-certificates
   libpugixml-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

@@ -1,13 +1,13 @@
 """Runs the picture bake on small source folders."""
+import ctypes
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
-
-from PIL import Image
 
 ROOT = Path(__file__).resolve().parents[2]
 DISCS = """from lib.kit import dot
@@ -45,10 +45,20 @@ class ArtBakeTest(unittest.TestCase):
         rows = (line.split("\t") for line in (self.art / "index.tsv").read_text().splitlines()[1:])
         return {name: rest for name, *rest in rows}
 
-    def texel(self, name, x, y):
-        file, _, _, left, top = self.index()[name][:5]
-        with Image.open(self.art / file) as texture:
-            return texture.getpixel((int(left) + x, int(top) + y))
+    def texel(self, name, x, y, level=0):
+        file, *numbers = self.index()[name][:5]
+        width, height, left, top = map(int, numbers)
+        packed = (self.art / file).read_bytes()
+        frames = b""
+        while packed:
+            end = 4 + struct.unpack_from("<I", packed)[0]
+            frames, packed = frames + packed[4:end], packed[end:]
+        levels = ctypes.create_string_buffer(width * height * 6)
+        ctypes.CDLL("libzstd.so.1").ZSTD_decompress(
+            levels, ctypes.c_size_t(len(levels)), frames, ctypes.c_size_t(len(frames)))
+        row, column = top + y >> level, left + x >> level
+        at = 4 * (level * width * height + row * (width >> level) + column)
+        return tuple(levels[at:at + 4])
 
     def test_pictures_are_where_the_index_says(self):
         self.bake()
@@ -59,7 +69,8 @@ class ArtBakeTest(unittest.TestCase):
         self.assertEqual(len({index[name][0] for name in discs}), 2, "four fit on a page")
         for name in discs:
             self.assertEqual(self.texel(name, 500, 400), (255, 0, 0, 255))
-            self.assertEqual(self.texel(name, 701, 400), (255, 0, 0, 0), "colour bleeds outwards")
+            self.assertEqual(self.texel(name, 701, 400), (0, 0, 0, 0))
+            self.assertEqual(self.texel(name, 690, 400, level=1), (255, 0, 0, 255))
 
     def test_only_changes_are_baked_and_stale_textures_go(self):
         self.assertIn("Baked 2 of 2", self.bake().stdout)
@@ -69,7 +80,7 @@ class ArtBakeTest(unittest.TestCase):
         self.assertEqual(self.texel("A/disc0", 500, 400), (0, 255, 0, 255))
         (self.sources / "discs.py").unlink()
         self.bake()
-        self.assertEqual(sorted(os.listdir(self.art)), ["index.tsv", "tile.0.png"])
+        self.assertEqual(sorted(os.listdir(self.art)), ["index.tsv", "tile.0.tex"])
 
     def test_a_bad_source_fails_with_its_name(self):
         cases = {

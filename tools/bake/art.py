@@ -16,7 +16,8 @@ from common import ROOT, BakeError, Cache, digest, install, run_main, run_parall
 INDEX = "index.tsv"
 COLUMNS = ("name file textureWidth textureHeight x y width height logicalWidth logicalHeight "
            "pivotX pivotY borderLeft borderTop borderRight borderBottom repeat").split()
-BAKER = digest(*(Path(__file__).with_name(name) for name in ("art.py", "sheet.py", "raster.py")))
+BAKER = digest(*(Path(__file__).with_name(f"{name}.py")
+                 for name in ("art", "sheet", "raster", "texture_file")))
 file_digest = functools.cache(digest)
 
 
@@ -92,11 +93,14 @@ def bake(art_root, out, chosen):
 
     rows, owners, files = [], {}, {}
     for source, entry in entries.items():
-        for row in (entry / INDEX).read_text().splitlines(keepends=True) if entry else ():
-            name, file, _ = row.split("\t", 2)
+        if not entry:
+            continue
+        files.update((path.name, path) for path in entry.iterdir() if path.name != INDEX)
+        for row in (entry / INDEX).read_text().splitlines(keepends=True):
+            name = row.partition("\t")[0]
             if name in owners:
                 raise BakeError(f"{source}: the picture {name} is also in {owners[name]}")
-            owners[name], files[file] = source, entry / file
+            owners[name] = source
             rows.append(row)
     install(files, out / "art", keep=[INDEX])
     write_if_changed(out / "art" / INDEX, "#" + "\t".join(COLUMNS) + "\n" + "".join(sorted(rows)))

@@ -6,7 +6,6 @@ import numpy as np
 from PIL import Image
 
 CAIRO_ARGB32 = 0
-BLEED_PIXELS = 3
 
 
 class _Error(ctypes.Structure):
@@ -47,20 +46,3 @@ def render(svg, width, height):
     if not drawn:
         raise ValueError(error.contents.message.decode())
     return Image.frombytes("RGBA", (width, height), pixels.tobytes(), "raw", "BGRa")
-
-
-def bleed(image):
-    """The pixels, with edge colours spread under transparency so filtering leaves no dark rim."""
-    pixels = np.array(image)
-    known = pixels[..., 3] > 0
-    if known.all():
-        return pixels
-    words = pixels.view("<u4")[..., 0]
-    neighbours = ((np.s_[1:], np.s_[:-1]), (np.s_[:, 1:], np.s_[:, :-1]))
-    for _ in range(BLEED_PIXELS):
-        for pair in neighbours:
-            for target, source in (pair, pair[::-1]):
-                fresh = known[source] & ~known[target]
-                words[target][fresh] = words[source][fresh] & 0x00FFFFFF
-                known[target] |= fresh
-    return pixels

@@ -11,6 +11,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import raster
+import texture_file
 
 PAGE_SIZE = 2048
 PADDING = 2
@@ -27,13 +28,16 @@ class Picture:
     pivot: tuple
     border: tuple
     repeat: bool
-    pixels: np.ndarray = None
+    pixels: np.ndarray = None  # With alpha multiplied in.
 
     def render(self):
         try:
-            self.pixels = raster.bleed(self.paint())
+            self.pixels = np.array(self.paint().convert("RGBa"))
         except (ValueError, OSError) as error:
             raise ValueError(f"{self.name}: {error}") from None
+
+    def image(self):
+        return Image.fromarray(self.pixels, "RGBa").convert("RGBA")
 
 
 class Sheet:
@@ -44,6 +48,7 @@ class Sheet:
         self.inputs = set()
         self._folder = source.parent
         self._page = 0
+        self._exports = {}
         sys.path.insert(0, str(art_root))
         if source.suffix == ".svg":
             self._add_svg_file(source, source.relative_to(art_root).with_suffix("").as_posix())
@@ -52,7 +57,7 @@ class Sheet:
         files = (getattr(module, "__file__", None) for module in list(sys.modules.values()))
         self.inputs.update(Path(f) for f in files if f and Path(f).is_relative_to(art_root))
         with ThreadPoolExecutor(RENDER_THREADS) as threads:
-            list(threads.map(Picture.render, self.pictures))
+            list(threads.map(Picture.render, [*self.pictures, *self._exports.values()]))
 
     def add(self, name, width, height, *parts, origin=(0, 0), pivot=(.5, .5), scale=2, **options):
         from lib.kit import document  # Found only once the art folder is on the path.
@@ -77,6 +82,9 @@ class Sheet:
     def new_page(self):
         self._page += 1
 
+    def export(self, file):
+        self._exports[file] = self.pictures.pop()
+
     def _add_svg_file(self, path, name):
         svg = path.read_text()
         root = re.search(r"<svg\b[^>]*>", svg)
@@ -100,9 +108,11 @@ class Sheet:
 
     def save(self, folder, stem):
         """Writes the textures into `folder` and returns their rows of the index."""
+        for file, picture in self._exports.items():
+            picture.image().save(folder / file)
         rows = []
         for number, (width, height, padding, places) in enumerate(self._pages()):
-            file = f"{stem}.{number}.png"
+            file = f"{stem}.{number}.tex"
             page = np.zeros((height, width, 4), np.uint8)
             for picture, x, y in places:
                 padded = np.pad(picture.pixels, ((padding,) * 2, (padding,) * 2, (0, 0)), "edge")
@@ -110,7 +120,7 @@ class Sheet:
                 numbers = (width, height, x + padding, y + padding, *picture.pixels.shape[1::-1],
                            *picture.size, *picture.pivot, *picture.border, picture.repeat)
                 rows.append("\t".join([picture.name, file, *(f"{n:g}" for n in numbers)]) + "\n")
-            Image.fromarray(page).save(folder / file, compress_level=3)
+            texture_file.save(folder / file, page, places[0][0].repeat)
         return rows
 
     def _pages(self):
@@ -132,9 +142,9 @@ class Sheet:
         """Writes the pictures whose names match, captioned, as large as a player sees them."""
         gap, caption = 8, 14
         x, y, bottom, places = gap, gap, gap, []
-        for picture in (p for p in self.pictures if re.search(pattern, p.name)):
-            image = Image.fromarray(picture.pixels).resize(_scaled(picture.size, zoom),
-                                                           Image.LANCZOS)
+        pictures = [*self.pictures, *self._exports.values()]
+        for picture in (p for p in pictures if re.search(pattern, p.name)):
+            image = picture.image().resize(_scaled(picture.size, zoom), Image.LANCZOS)
             text = picture.name.rpartition("/")[2]
             width = max(image.width, 6 * len(text))
             if x > gap and x + width > PREVIEW_WIDTH:

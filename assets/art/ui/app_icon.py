@@ -9,5 +9,5 @@ def draw(sheet):
     face = clip(WINDOW, shape(WINDOW, fade(GOLD.light, GOLD.base)),
                 rays(0, 10, 170, 12, "#fff", .3),
                 at(-6, 14, bust(GIRLS[100], FITS[100]), s=1.12))
-    sheet.add("Icon/app", 128, 128, at(0, 0, face, stroke(WINDOW, INK, 6), s=.62), origin="centre",
-              alone=True)
+    sheet.add("icon", 128, 128, at(0, 0, face, stroke(WINDOW, INK, 6), s=.62), origin="centre")
+    sheet.export("icon.png")

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/failure.h"
 
@@ -14,9 +15,25 @@ class Animators : public System {
   void Animate() override {
     // By index: an event may make more.
     for (std::size_t i = 0; i < all.size(); ++i) all[i]->Step();
+    const Graphics& drawing = graphics();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (drawing.TurnToForesee(i)) ForeseeFrames(*all[i]);
+    }
   }
 
   std::vector<Animator*> all;
+
+ private:
+  static void ForeseeFrames(const Animator& animator) {
+    if (!animator.running() || !animator.renderer_) return;
+    const Texture* last = nullptr;
+    for (const auto& [name, clip] : animator.clips_) {
+      for (const Sprite frame : clip.frames) {
+        if (!frame || std::exchange(last, frame->texture) == frame->texture) continue;
+        graphics().Foresee(frame, animator.renderer_->object());
+      }
+    }
+  }
 };
 
 Animator::Animator() { engine().Get<Animators>().all.push_back(this); }

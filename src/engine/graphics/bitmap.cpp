@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace nivalune {
@@ -10,18 +9,6 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& action, const std::string& path, const png_image& image) {
   throw std::runtime_error("cannot " + action + " the picture " + path + ": " + image.message);
-}
-
-// Weighted by alpha, so that clear pixels lend no colour. With all four clear it keeps the first's.
-Pixel Average(Pixel p, Pixel q, Pixel r, Pixel s) {
-  const unsigned alpha = p.a + q.a + r.a + s.a;
-  if (alpha == 0 || (p == q && q == r && r == s)) return p;
-  const auto mean = [&](std::uint8_t Pixel::*channel) -> std::uint8_t {
-    return (p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a + alpha / 2) /
-           alpha;
-  };
-  return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b),
-          static_cast<std::uint8_t>((alpha + 2) / 4)};
 }
 
 }  // namespace
@@ -48,16 +35,10 @@ void Bitmap::SavePng(const std::string& path) const {
   }
 }
 
-Bitmap Bitmap::Halved() const {
-  Bitmap half((width + 1) / 2, (height + 1) / 2);
-  for (int y = 0; y < height; y += 2) {
-    const int below = std::min(y + 1, height - 1);
-    for (int x = 0; x < width; x += 2) {
-      const int beside = std::min(x + 1, width - 1);
-      half.At(x / 2, y / 2) = Average(At(x, y), At(beside, y), At(x, below), At(beside, below));
-    }
-  }
-  return half;
+void Bitmap::Resize(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
+  pixels.resize(static_cast<std::size_t>(width) * height);
 }
 
 }  // namespace nivalune

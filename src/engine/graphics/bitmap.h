@@ -6,11 +6,17 @@
 
 namespace nivalune {
 
-// Eight bits a channel, alpha not multiplied in.
+// Eight bits a channel. Alpha is not multiplied in, except on the way to a RenderDevice.
 struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
   bool operator==(const Pixel&) const = default;
 };
+
+inline Pixel Premultiplied(Pixel pixel) {
+  if (pixel.a == 255) return pixel;
+  const auto scaled = [&](int value) -> std::uint8_t { return (value * pixel.a + 127) / 255; };
+  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
 
 // A picture in memory, laid out as in its file: rows run from the top.
 struct Bitmap {
@@ -22,8 +28,8 @@ struct Bitmap {
   static Bitmap Load(const std::string& path);
   void SavePng(const std::string& path) const;
 
-  // An odd last row or column is doubled first.
-  Bitmap Halved() const;
+  // Keeps its memory, but not its picture.
+  void Resize(int newWidth, int newHeight);
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

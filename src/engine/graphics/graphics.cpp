@@ -9,6 +9,11 @@
 #include "engine/platform/window.h"
 
 namespace nivalune {
+namespace {
+
+constexpr std::size_t kFramesToForeseeAll = 30;
+
+}  // namespace
 
 Graphics& graphics() { return engine().Get<Graphics>(); }
 
@@ -35,6 +40,7 @@ SpriteLibrary& Graphics::sprites() {
 }
 
 void Graphics::SetDevice(RenderDevice* device) {
+  framesDrawn_ = 0;
   painter_ = device ? std::make_unique<Painter>(*device) : nullptr;
 }
 
@@ -51,6 +57,17 @@ Bitmap Graphics::Screenshot() {
   offscreen_->BeginFrame();
   Render(*offscreenPainter_);
   return offscreen_->device().ReadPicture();
+}
+
+bool Graphics::TurnToForesee(std::size_t index) const {
+  // Until a first frame has been drawn the painter does not know the screen.
+  return painter_ && framesDrawn_ > 0 && (index + framesDrawn_) % kFramesToForeseeAll == 0;
+}
+
+void Graphics::Foresee(Sprite sprite, const Object& object) {
+  Rehearse(object, {}, [&](const Affine&) {
+    painter_->DrawSprite(sprite, Rect::Around({}, sprite.WorldSize()));
+  });
 }
 
 void Graphics::BeginFrame() {
@@ -75,7 +92,10 @@ void Graphics::ReportVisibility() {
 }
 
 void Graphics::Draw() {
-  if (painter_) Render(*painter_);
+  if (!painter_) return;
+  RehearseUnseen();
+  Render(*painter_);
+  ++framesDrawn_;
 }
 
 void Graphics::SceneUnloaded() {
@@ -113,6 +133,27 @@ bool Graphics::Seen(const Drawable& drawable, const std::vector<View>& views) {
   return std::ranges::any_of(views, [&](const View& view) {
     return view.camera->SeesLayer(object.layer) && view.world.Overlaps(bounds);
   });
+}
+
+void Graphics::RehearseUnseen() {
+  const std::vector<View> views = Views();
+  for (std::size_t i = 0; i < drawables_.size(); ++i) {
+    Drawable& drawable = *drawables_[i];
+    if (!TurnToForesee(i) || !drawable.running() || Seen(drawable, views)) continue;
+    Rehearse(drawable.object(), drawable.LocalBounds()->Centre(),
+             [&](const Affine& view) { drawable.Draw(*painter_, view); });
+  }
+}
+
+void Graphics::Rehearse(const Object& object, Vec2 point, const std::function<void(const Affine& view)>& draw) {
+  const Camera* camera = Camera::LastSeeing(object.layer);
+  if (!camera) return;
+  Affine view = camera->DrawnViewMatrix();
+  view.origin += ScreenPixels() / 2 - view.Point(object.DrawnMatrix().Point(point));
+  painter_->SetTransform(view * object.DrawnMatrix());
+  painter_->rehearsing = true;
+  draw(view);
+  painter_->rehearsing = false;
 }
 
 void Graphics::Render(Painter& painter) {

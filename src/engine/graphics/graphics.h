@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace nivalune {
 
 class Camera;
 class Drawable;
+class Object;
 class Painter;
 class RenderDevice;
 class Window;
@@ -28,6 +30,12 @@ class Graphics : public System {
   void SetDevice(RenderDevice* device);
   // Draws the game as it stands, without a display.
   Bitmap Screenshot();
+
+  // Whether it is the turn of that one of a list of things to say what it may come to show. Turns
+  // come round twice a second, and never while nothing is drawn.
+  bool TurnToForesee(std::size_t index) const;
+  // Has the picture read ahead of time, as large as that object would show it.
+  void Foresee(Sprite sprite, const Object& object);
 
   void BeginFrame() override;
   void ReportVisibility() override;
@@ -58,9 +66,14 @@ class Graphics : public System {
   void Render(Painter& painter);
   // What that camera sees, or with none the overlays.
   void RenderPass(Painter& painter, const Camera* camera);
+  // Reads ahead the pictures of a share of what is out of sight, so that none holds up a frame.
+  void RehearseUnseen();
+  // Calls `draw` as if that point of the object were in the middle of the screen.
+  void Rehearse(const Object& object, Vec2 point, const std::function<void(const Affine& view)>& draw);
 
   SpriteLibrary sprites_;
   bool indexRead_ = false;
+  std::size_t framesDrawn_ = 0;
   std::vector<Camera*> cameras_;
   std::vector<Drawable*> drawables_;
   std::vector<View> views_;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace nivalune {
 namespace {
 
 constexpr std::size_t kBatchesSearched = 8;
+constexpr LoadedTexture kPlainColor;
 
 Pixel ToPixel(Color color) {
   const auto byte = [](float value) {
@@ -37,10 +37,12 @@ void Painter::BeginFrame(Vec2 screenSize) {
 }
 
 void Painter::EndFrame() {
-  for (Batch& batch : std::span(batches_).first(batchCount_)) {
-    device_.DrawQuads(batch.state, batch.corners);
+  textures_.Load();
+  for (auto& [texture, additive, clip, bounds, corners] : std::span(batches_).first(batchCount_)) {
+    const PixelRect pixels{static_cast<int>(clip.min.x), static_cast<int>(screenHeight_ - clip.max.y),
+                           static_cast<int>(clip.Width()), static_cast<int>(clip.Height())};
+    device_.DrawQuads({texture->handle, additive, pixels}, corners);
   }
-  textures_.EndFrame();
 }
 
 void Painter::Clear(Color color) {
@@ -124,16 +126,18 @@ void Painter::DrawTiled(Sprite sprite, const Rect& rect, const Rect& tile, const
 
 void Painter::DrawQuads(const Texture* texture, std::span<const Quad> quads, const Paint& paint) {
   if (clips_.back().Empty()) return;
-  std::optional<LoadedTexture> loaded;  // Nothing is loaded for quads out of sight.
+  // Nothing is loaded for quads out of sight.
+  const LoadedTexture* loaded = texture ? nullptr : &kPlainColor;
   for (const auto& [rect, uv, color] : quads) {
     const Rect bounds = transform_.Bounds(rect);
     const Pixel shade = ToPixel(color * paint.color * tint);
     if (shade.a == 0 || !bounds.Overlaps(clips_.back())) continue;
-    if (!loaded) loaded = Load(texture, quads.front(), paint);
+    if (!loaded) loaded = &Want(*texture, Density(*texture, quads.front()), paint);
+    if (rehearsing) return;
     const auto corner = [&](Vec2 point, Vec2 at) {
       return ToDevice(transform_.Point(point), at, loaded->extent, shade);
     };
-    DeviceVertex* corners = Reserve(loaded->handle, paint.additive, bounds);
+    DeviceVertex* corners = Reserve(*loaded, paint.additive, bounds);
     corners[0] = corner(rect.min, uv.min);
     corners[1] = corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y});
     corners[2] = corner(rect.max, uv.max);
@@ -150,33 +154,30 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
     Rect bounds{points[0], points[0]};
     for (const Vec2 point : points) bounds = bounds.Joined({point, point});
     if (!bounds.Overlaps(clips_.back())) continue;
-    LoadedTexture loaded;
+    const LoadedTexture* loaded = &kPlainColor;
     if (texture) {
       const float density = Density(*texture, vertices[1].position - vertices[0].position,
                                     vertices[1].uv - vertices[0].uv);
-      loaded = textures_.Use(*texture, paint.flat, density);
+      loaded = &Want(*texture, density, paint);
     }
-    DeviceVertex* corners = Reserve(loaded.handle, paint.additive, bounds);
+    if (rehearsing) return;
+    DeviceVertex* corners = Reserve(*loaded, paint.additive, bounds);
     for (int i = 0; i < 3; ++i) {
-      corners[i] = ToDevice(points[i], vertices[i].uv, loaded.extent,
+      corners[i] = ToDevice(points[i], vertices[i].uv, loaded->extent,
                             ToPixel(vertices[i].color * paint.color * tint));
     }
     corners[3] = corners[2];
   }
 }
 
-DeviceVertex* Painter::Reserve(DeviceTexture texture, bool additive, const Rect& bounds) {
+DeviceVertex* Painter::Reserve(const LoadedTexture& texture, bool additive, const Rect& bounds) {
   const Rect& clip = clips_.back();
-  const DrawState state{texture,
-                        additive,
-                        {static_cast<int>(clip.min.x), static_cast<int>(screenHeight_ - clip.max.y),
-                         static_cast<int>(clip.Width()), static_cast<int>(clip.Height())}};
 
   // A quad may join an earlier batch as long as it touches nothing that was drawn in between.
   Batch* batch = nullptr;
   for (std::size_t back = 1; back <= std::min(batchCount_, kBatchesSearched) && !batch; ++back) {
     Batch& candidate = batches_[batchCount_ - back];
-    if (candidate.state == state) {
+    if (candidate.texture == &texture && candidate.additive == additive && candidate.clip == clip) {
       batch = &candidate;
       batch->bounds = batch->bounds.Joined(bounds);
     } else if (candidate.bounds.Overlaps(bounds)) {
@@ -186,7 +187,9 @@ DeviceVertex* Painter::Reserve(DeviceTexture texture, bool additive, const Rect&
   if (!batch) {
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     batch = &batches_[batchCount_++];
-    batch->state = state;
+    batch->texture = &texture;
+    batch->additive = additive;
+    batch->clip = clip;
     batch->bounds = bounds;
     batch->corners.clear();
   }
@@ -200,11 +203,15 @@ float Painter::Density(const Texture& texture, Vec2 step, Vec2 uvStep) const {
 }
 
 // A picture stretched one way only, such as a bar, has no more detail to show for it.
-LoadedTexture Painter::Load(const Texture* texture, const Quad& sample, const Paint& paint) {
-  if (!texture) return {};
-  const float across = Density(*texture, {sample.rect.Width(), 0}, {sample.uv.Width(), 0});
-  const float up = Density(*texture, {0, sample.rect.Height()}, {0, sample.uv.Height()});
-  return textures_.Use(*texture, paint.flat, std::max(across, up));
+float Painter::Density(const Texture& texture, const Quad& sample) const {
+  return std::max(Density(texture, {sample.rect.Width(), 0}, {sample.uv.Width(), 0}),
+                  Density(texture, {0, sample.rect.Height()}, {0, sample.uv.Height()}));
+}
+
+const LoadedTexture& Painter::Want(const Texture& texture, float density, const Paint& paint) {
+  if (!rehearsing) return textures_.Want(texture, paint.flat, density);
+  if (texture.path().empty()) return kPlainColor;
+  return textures_.Want(texture, paint.flat, density, TextureCache::Need::kSoon);
 }
 
 // The device refuses a whole draw call for one texture coordinate that rounding took past an edge.

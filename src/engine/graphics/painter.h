@@ -37,10 +37,13 @@ class Painter {
 
   void BeginFrame(Vec2 screenSize);
   void EndFrame();
-  // Covers everything drawn so far.
   // Multiplies all that is drawn. Whoever sets it puts it back.
   Color tint = kWhite;
 
+  // While set, nothing is drawn, but the textures that would be are read ahead of time.
+  bool rehearsing = false;
+
+  // Covers everything drawn so far.
   void Clear(Color color);
 
   // From the space drawn in to screen pixels, counted from the bottom left.
@@ -71,16 +74,19 @@ class Painter {
 
  private:
   struct Batch {
-    DrawState state;
+    const LoadedTexture* texture;
+    bool additive;
+    Rect clip;
     Rect bounds;
     std::vector<DeviceVertex> corners;
   };
 
   // Room for a quad that covers `bounds` on the screen.
-  DeviceVertex* Reserve(DeviceTexture texture, bool additive, const Rect& bounds);
+  DeviceVertex* Reserve(const LoadedTexture& texture, bool additive, const Rect& bounds);
   // Texels to a screen pixel, where `step` in the present space spans `uvStep` of the texture.
   float Density(const Texture& texture, Vec2 step, Vec2 uvStep) const;
-  LoadedTexture Load(const Texture* texture, const Quad& sample, const Paint& paint);
+  float Density(const Texture& texture, const Quad& sample) const;
+  const LoadedTexture& Want(const Texture& texture, float density, const Paint& paint);
   DeviceVertex ToDevice(Vec2 onScreen, Vec2 uv, Vec2 extent, Pixel color) const;
 
   RenderDevice& device_;

@@ -38,9 +38,11 @@ class RenderDevice {
   // Without a graphics card, textures take up the process's own memory.
   virtual bool HasOwnMemory() const { return false; }
 
-  // `shrinkable` asks for reduced copies as well, for pictures drawn far below their size.
-  virtual DeviceTexture CreateTexture(Bitmap bitmap, bool shrinkable) = 0;
-  virtual void ReplaceRows(DeviceTexture texture, int firstRow, Bitmap rows) = 0;
+  virtual DeviceTexture CreateTexture(int width, int height) = 0;
+  // `rows` has its alpha multiplied in. The device may overwrite it.
+  virtual void ReplaceRows(DeviceTexture texture, int firstRow, Bitmap& rows) = 0;
+  // For a finished texture that may be drawn far below its size.
+  virtual void AddReducedCopies(DeviceTexture) {}
   virtual void DestroyTexture(DeviceTexture texture) = 0;
 
   virtual void Clear(Pixel color) = 0;
@@ -51,11 +53,11 @@ class RenderDevice {
 // Counts what it is given and draws nothing, to measure the engine without a rasteriser.
 class CountingDevice : public RenderDevice {
  public:
-  DeviceTexture CreateTexture(Bitmap, bool) override {
+  DeviceTexture CreateTexture(int, int) override {
     ++liveTextures;
     return ++uploads;
   }
-  void ReplaceRows(DeviceTexture, int, Bitmap) override {}
+  void ReplaceRows(DeviceTexture, int, Bitmap&) override {}
   void DestroyTexture(DeviceTexture) override { --liveTextures; }
   void Clear(Pixel) override {}
   void DrawQuads(const DrawState&, std::span<DeviceVertex> corners) override {

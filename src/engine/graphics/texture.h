@@ -13,7 +13,7 @@ namespace nivalune {
 // at any time, such as a glyph atlas. It holds nothing of the graphics card's.
 class Texture {
  public:
-  // A `shrinkable` one stays smooth far below its size, for a third more memory.
+  // A graphics card keeps reduced copies of a `shrinkable` one, for a third more memory.
   Texture(std::string path, int width, int height, bool shrinkable);
   explicit Texture(Bitmap bitmap);
   Texture(const Texture&) = delete;

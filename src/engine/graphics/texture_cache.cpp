@@ -2,90 +2,131 @@
 
 #include <algorithm>
 
+#include "engine/graphics/texture_file.h"
+
 namespace nivalune {
 namespace {
 
 constexpr std::size_t kMainMemoryBudget = 40 << 20;
 constexpr std::size_t kCardBudget = 256 << 20;
-// Texels to a screen pixel. The gap between the two lets a picture pulse without being read again.
-constexpr float kHalvedFrom = 1.8f;
-constexpr float kWholeBelow = 1.3f;
-
-void Whiten(Bitmap& bitmap) {
-  for (Pixel& pixel : bitmap.pixels) pixel = {255, 255, 255, pixel.a};
-}
+constexpr std::size_t kBytesAheadPerFrame = 1 << 20;
+// Texels to a screen pixel. A level is chosen for having at least kSharp, but one that is held
+// already serves over a wider range, which lets a picture pulse without being read again.
+constexpr float kSharp = 0.9f;
+constexpr float kBlurredBelow = 0.78f;
+constexpr float kJaggedAbove = 2.7f;
 
 }  // namespace
 
 TextureCache::TextureCache(RenderDevice& device)
     : TextureCache(device, device.HasOwnMemory() ? kCardBudget : kMainMemoryBudget) {}
 
+TextureCache::TextureCache(RenderDevice& device, std::size_t budget)
+    : device_(device), budget_(budget) {}
+
 TextureCache::~TextureCache() {
-  for (const DeviceTexture handle : replaced_) device_.DestroyTexture(handle);
-  for (const auto& [key, entry] : entries_) device_.DestroyTexture(entry.loaded.handle);
+  for (const auto& [key, entry] : entries_) {
+    if (entry.loaded.handle) device_.DestroyTexture(entry.loaded.handle);
+  }
 }
 
-LoadedTexture TextureCache::Use(const Texture& texture, bool silhouette, float texelsPerPixel) {
-  const std::uint64_t key = texture.id() * 2 + silhouette;
+const LoadedTexture& TextureCache::Want(const Texture& texture, bool silhouette,
+                                        float texelsPerPixel, Need need) {
+  const Key key{texture.id(), silhouette, LevelFor(texture, silhouette, texelsPerPixel)};
   auto found = entries_.find(key);
-  if (found != entries_.end() && found->second.halved && texelsPerPixel < kWholeBelow) {
-    replaced_.push_back(found->second.loaded.handle);
-    bytes_ -= found->second.bytes;
-    entries_.erase(found);
-    found = entries_.end();
-  }
   if (found == entries_.end()) {
-    const bool halved =
-        !device_.HasOwnMemory() && !texture.path().empty() && texelsPerPixel >= kHalvedFrom;
-    found = entries_.emplace(key, Upload(texture, silhouette, halved)).first;
+    found = entries_.emplace(key, NewEntry(texture, key.level)).first;
+    bytes_ += found->second.bytes;
   }
   Entry& entry = found->second;
-  if (entry.revision != texture.revision()) Refresh(entry, texture, silhouette);
-  entry.lastUsed = frame_;
+  entry.lastWanted = frame_;
+  if (need == Need::kNow) entry.lastDrawn = frame_;
   return entry.loaded;
 }
 
-void TextureCache::EndFrame() {
-  for (const DeviceTexture handle : replaced_) device_.DestroyTexture(handle);
-  replaced_.clear();
-  Evict(0);
+void TextureCache::Load() {
+  Evict();
+  std::size_t readAhead = 0;
+  for (auto& [key, entry] : entries_) {
+    const auto due = [&] { return entry.lastDrawn == frame_ || readAhead < kBytesAheadPerFrame; };
+    if (!entry.loaded.handle && due()) Create(key, entry);
+    while (entry.unread && due()) readAhead += ReadBand(key, entry);
+    if (entry.lastDrawn == frame_ && entry.texture->path().empty()) CopyChangedRows(key, entry);
+  }
   ++frame_;
 }
 
-TextureCache::Entry TextureCache::Upload(const Texture& texture, bool silhouette, bool halved) {
-  const std::size_t bytes = sizeof(Pixel) * texture.width() * texture.height() / (halved ? 4 : 1);
-  Evict(bytes);
-  Bitmap bitmap = texture.path().empty() ? texture.bitmap() : Bitmap::Load(texture.path());
-  LoadedTexture loaded;
-  if (halved) {
-    bitmap = bitmap.Halved();
-    loaded.extent = {texture.width() / (2.f * bitmap.width),
-                     texture.height() / (2.f * bitmap.height)};
+int TextureCache::LevelFor(const Texture& texture, bool silhouette, float texelsPerPixel) const {
+  if (device_.HasOwnMemory() || texture.path().empty()) return 0;
+  const auto density = [&](int level) { return texelsPerPixel / (1 << level); };
+  for (auto held = entries_.lower_bound({texture.id(), silhouette, 0});
+       held != entries_.end() && held->first < Key{texture.id(), silhouette, TextureFile::kLevels};
+       ++held) {
+    const int level = held->first.level;
+    if (density(level) >= kBlurredBelow && density(level) <= kJaggedAbove) return level;
   }
-  if (silhouette) Whiten(bitmap);
-  loaded.handle = device_.CreateTexture(std::move(bitmap), texture.shrinkable());
-  bytes_ += bytes;
-  return {loaded, halved, bytes, texture.revision(), frame_};
+  int level = 0;
+  while (level + 1 < TextureFile::kLevels && density(level + 1) >= kSharp) ++level;
+  return level;
 }
 
-void TextureCache::Refresh(Entry& entry, const Texture& texture, bool silhouette) {
+TextureCache::Entry TextureCache::NewEntry(const Texture& texture, int level) const {
+  const int width = TextureFile::SideAt(level, texture.width());
+  const int height = TextureFile::SideAt(level, texture.height());
+  const Vec2 extent{static_cast<float>(texture.width()) / (width << level),
+                    static_cast<float>(texture.height()) / (height << level)};
+  return {.loaded = {.extent = extent}, .texture = &texture, .bytes = sizeof(Pixel) * width * height};
+}
+
+void TextureCache::Create(const Key& key, Entry& entry) {
+  const Texture& texture = *entry.texture;
+  entry.loaded.handle = device_.CreateTexture(TextureFile::SideAt(key.level, texture.width()),
+                                              TextureFile::SideAt(key.level, texture.height()));
+  if (texture.path().empty()) return;
+  entry.unread =
+      std::make_unique<TextureFile>(texture.path(), texture.width(), texture.height(), key.level);
+}
+
+std::size_t TextureCache::ReadBand(const Key& key, Entry& entry) {
+  const int firstRow = entry.unread->nextRow();
+  entry.unread->ReadBand(band_);
+  SendBand(key, entry, firstRow);
+  if (entry.unread->done()) {
+    entry.unread.reset();
+    if (entry.texture->shrinkable()) device_.AddReducedCopies(entry.loaded.handle);
+  }
+  return band_.pixels.size() * sizeof(Pixel);
+}
+
+void TextureCache::CopyChangedRows(const Key& key, Entry& entry) {
+  const Texture& texture = *entry.texture;
+  if (entry.revision == texture.revision()) return;
   const auto [first, end] = texture.RowsChangedSince(entry.revision);
-  Bitmap rows(texture.width(), end - first);
-  std::copy_n(&texture.bitmap().At(0, first), rows.pixels.size(), rows.pixels.begin());
-  if (silhouette) Whiten(rows);
-  device_.ReplaceRows(entry.loaded.handle, first, std::move(rows));
+  for (int row = first; row < end; row += TextureFile::kBandRows) {
+    band_.Resize(texture.width(), std::min(TextureFile::kBandRows, end - row));
+    const Pixel* pixels = &texture.bitmap().At(0, row);
+    std::transform(pixels, pixels + band_.pixels.size(), band_.pixels.begin(), Premultiplied);
+    SendBand(key, entry, row);
+  }
   entry.revision = texture.revision();
 }
 
-void TextureCache::Evict(std::size_t roomWanted) {
+void TextureCache::SendBand(const Key& key, const Entry& entry, int firstRow) {
+  if (key.silhouette) {
+    for (Pixel& pixel : band_.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+  }
+  device_.ReplaceRows(entry.loaded.handle, firstRow, band_);
+}
+
+void TextureCache::Evict() {
   while (!entries_.empty()) {
     const auto oldest = std::ranges::min_element(
-        entries_, {}, [](const auto& keyed) { return keyed.second.lastUsed; });
-    const int framesKept =
-        bytes_ + roomWanted > budget_ ? kFramesKeptOverBudget : kFramesKeptAtMost;
-    if (frame_ - oldest->second.lastUsed <= framesKept) return;
-    device_.DestroyTexture(oldest->second.loaded.handle);
-    bytes_ -= oldest->second.bytes;
+        entries_, {}, [](const auto& keyed) { return keyed.second.lastWanted; });
+    const Entry& entry = oldest->second;
+    const int framesKept = bytes_ > budget_ ? kFramesKeptOverBudget : kFramesKeptAtMost;
+    if (frame_ - entry.lastWanted <= framesKept) return;
+    if (entry.loaded.handle) device_.DestroyTexture(entry.loaded.handle);
+    bytes_ -= entry.bytes;
     entries_.erase(oldest);
   }
 }

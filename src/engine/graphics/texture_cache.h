@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
+#include <map>
+#include <memory>
 
 #include "engine/graphics/render_device.h"
 #include "engine/graphics/texture.h"
@@ -10,52 +10,74 @@
 
 namespace nivalune {
 
-// A texture as it lies on the device.
+class TextureFile;
+
+// A texture as it lies on the device, once TextureCache::Load has run.
 struct LoadedTexture {
   DeviceTexture handle = 0;
   Vec2 extent{1, 1};  // How much of it, from the top left, the picture fills.
 };
 
-// Puts textures on the device when they are first drawn and takes them off once they lie unused.
-// Where they take up the process's memory, files are halved unless the screen can show more.
+// Puts textures on the device when they are wanted and takes them off once they lie unused. Where
+// they take up the process's memory, it holds the smallest level that the screen can do justice to.
 class TextureCache {
  public:
-  // Over the budget, what was not drawn for this long goes, the longest unused first. The wait
+  // Over the budget, what was not wanted for this long goes, the longest unused first. The wait
   // spares the frames of an animation and things that blink from being read again and again.
   static constexpr int kFramesKeptOverBudget = 120;
   static constexpr int kFramesKeptAtMost = 60 * 120;
 
+  enum class Need {
+    kNow,
+    kSoon,  // Read a little in each frame, so that no frame is held up.
+  };
+
   explicit TextureCache(RenderDevice& device);
-  TextureCache(RenderDevice& device, std::size_t budget) : device_(device), budget_(budget) {}
+  TextureCache(RenderDevice& device, std::size_t budget);
   TextureCache(const TextureCache&) = delete;
   ~TextureCache();
 
-  // With `silhouette`, a white copy that keeps only the alpha.
-  LoadedTexture Use(const Texture& texture, bool silhouette, float texelsPerPixel);
-  void EndFrame();
+  // With `silhouette`, a white copy that keeps only the alpha. Good until the frame ends. Only a
+  // texture with a file may be wanted soon.
+  const LoadedTexture& Want(const Texture& texture, bool silhouette, float texelsPerPixel,
+                            Need need = Need::kNow);
+  // Ends the frame. Only now, when all that it needs is known, is it plain what may make room.
+  void Load();
   // What was drawn so far is unlikely to return soon, so it may make room at once.
   void MarkAllStale() { frame_ += kFramesKeptOverBudget + 1; }
 
  private:
+  struct Key {
+    std::uint64_t texture;
+    bool silhouette;
+    int level;
+    auto operator<=>(const Key&) const = default;
+  };
   struct Entry {
     LoadedTexture loaded;
-    bool halved;
+    const Texture* texture;  // Sure to exist only in a frame that wants it, or if it has a file.
     std::size_t bytes;
-    int revision;
-    std::int64_t lastUsed;
+    std::int64_t lastWanted = -1;
+    std::int64_t lastDrawn = -1;
+    int revision = -1;
+    std::unique_ptr<TextureFile> unread;
   };
 
-  Entry Upload(const Texture& texture, bool silhouette, bool halved);
-  void Refresh(Entry& entry, const Texture& texture, bool silhouette);
-  void Evict(std::size_t roomWanted);
+  int LevelFor(const Texture& texture, bool silhouette, float texelsPerPixel) const;
+  Entry NewEntry(const Texture& texture, int level) const;
+  void Create(const Key& key, Entry& entry);
+  // Returns how many bytes that was.
+  std::size_t ReadBand(const Key& key, Entry& entry);
+  void CopyChangedRows(const Key& key, Entry& entry);
+  void SendBand(const Key& key, const Entry& entry, int firstRow);
+  void Evict();
 
   RenderDevice& device_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
-  std::unordered_map<std::uint64_t, Entry> entries_;
-  // Replaced in this frame, whose earlier quads may still draw from them.
-  std::vector<DeviceTexture> replaced_;
+  std::map<Key, Entry> entries_;
+  Bitmap band_;
 };
 
 }  // namespace nivalune

@@ -55,7 +55,7 @@ class MainLoop {
         services_(GetServices()),
         window_(look.title, game.options.size),
         events_(window_, game.input, IsPhone(game.options.platform)) {
-    if (HasSprite(look.icon)) window_.SetIcon(FindSprite(look.icon));
+    window_.SetIcon(Bitmap::Load(game.options.assetsDir + "/" + look.icon));
     events_.Pump();
     BeginPicture();
     graphics().SetDevice(&window_.device());

@@ -6,7 +6,7 @@ class Engine;
 
 struct AppLook {
   const char* title;
-  const char* icon;  // A picture's name.
+  const char* icon;  // A PNG file among the assets.
 };
 
 // Opens the window, calls `start` once the screen's size is known, and plays in real time until

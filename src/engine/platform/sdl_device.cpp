@@ -23,12 +23,9 @@ SDL_BlendMode PremultipliedBlend(bool additive) {
                                     SDL_BLENDOPERATION_ADD);
 }
 
-void Premultiply(Pixel& pixel) {
-  if (pixel.a == 255) return;
-  const auto scaled = [&](std::uint8_t value) { return (value * pixel.a + 127) / 255; };
-  pixel.r = scaled(pixel.r);
-  pixel.g = scaled(pixel.g);
-  pixel.b = scaled(pixel.b);
+void DivideByAlpha(Pixel& pixel) {
+  if (pixel.a == 0) return;
+  for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * 255 / pixel.a;
 }
 
 SDL_Texture* Unwrap(DeviceTexture texture) { return reinterpret_cast<SDL_Texture*>(texture); }
@@ -56,8 +53,7 @@ bool GlIsEmulated() {
 SdlDevice::SdlDevice(SDL_Renderer* renderer)
     : renderer_(renderer),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend(false)) == 0),
-      openGl_(UsesOpenGl(renderer)),
-      onGraphicsCard_(openGl_ && !GlIsEmulated()) {}
+      onGraphicsCard_(UsesOpenGl(renderer) && !GlIsEmulated()) {}
 
 void SdlDevice::BeginFrame(const PixelRect& picture) {
   picture_ = picture;
@@ -78,27 +74,26 @@ Bitmap SdlDevice::ReadPicture() {
   return bitmap;
 }
 
-DeviceTexture SdlDevice::CreateTexture(Bitmap bitmap, bool shrinkable) {
+DeviceTexture SdlDevice::CreateTexture(int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  const auto handle = reinterpret_cast<DeviceTexture>(texture);
-  ReplaceRows(handle, 0, std::move(bitmap));
-  if (shrinkable && openGl_) AddReducedCopies(texture);
-  return handle;
+  return reinterpret_cast<DeviceTexture>(texture);
 }
 
-void SdlDevice::ReplaceRows(DeviceTexture texture, int firstRow, Bitmap rows) {
-  if (premultiplied_) {
-    for (Pixel& pixel : rows.pixels) Premultiply(pixel);
+void SdlDevice::ReplaceRows(DeviceTexture texture, int firstRow, Bitmap& rows) {
+  if (!premultiplied_) {
+    for (Pixel& pixel : rows.pixels) DivideByAlpha(pixel);
   }
   const SDL_Rect area{0, firstRow, rows.width, rows.height};
   SDL_UpdateTexture(Unwrap(texture), &area, rows.pixels.data(), rows.width * sizeof(Pixel));
 }
 
 // SDL has no mipmaps of its own, but leaves those of its OpenGL textures alone.
-void SdlDevice::AddReducedCopies(SDL_Texture* texture) {
+void SdlDevice::AddReducedCopies(DeviceTexture handle) {
+  if (!onGraphicsCard_) return;
+  SDL_Texture* texture = Unwrap(handle);
   auto* const generate = GlFunction<void(GLenum)>("glGenerateMipmap");
   auto* const set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
   if (!generate || !set || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
@@ -128,7 +123,7 @@ void SdlDevice::DrawQuads(const DrawState& state, std::span<DeviceVertex> corner
   SDL_BlendMode blend = state.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (premultiplied_) {
     blend = PremultipliedBlend(state.additive);
-    for (DeviceVertex& corner : corners) Premultiply(corner.color);
+    for (DeviceVertex& corner : corners) corner.color = Premultiplied(corner.color);
   }
   SDL_Texture* texture = Unwrap(state.texture);
   if (texture) {

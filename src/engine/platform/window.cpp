@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/graphics/texture.h"
 #include "engine/platform/failure.h"
 
 namespace nivalune {
@@ -127,19 +126,10 @@ void Window::ToggleFullScreen() {
   SDL_SetWindowPosition(window, centred, centred);
 }
 
-void Window::SetIcon(Sprite sprite) {
-  if (!sprite) return;
-  Bitmap page = Bitmap::Load(sprite->texture->path());
-  const Rect& uv = sprite->uv;
-  Pixel& topLeft =
-      page.At(std::lround(uv.min.x * page.width), std::lround((1 - uv.max.y) * page.height));
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-      &topLeft, std::lround(uv.Width() * page.width), std::lround(uv.Height() * page.height), 32,
-      page.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
-  // SDL wants rows without a gap between them, which a copy has.
-  SDL_Surface* packed = SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_SetWindowIcon(window_.get(), packed);
-  SDL_FreeSurface(packed);
+void Window::SetIcon(Bitmap picture) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+      picture.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window_.get(), icon);
   SDL_FreeSurface(icon);
 }
 

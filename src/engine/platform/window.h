@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/graphics/sprite.h"
+#include "engine/math/vec2.h"
 #include "engine/platform/options.h"
 #include "engine/platform/sdl_device.h"
 
@@ -39,7 +39,7 @@ class Window {
 
   bool fullScreen() const;
   void ToggleFullScreen();
-  void SetIcon(Sprite sprite);
+  void SetIcon(Bitmap picture);
   // Zero when the display does not say.
   int RefreshRate() const;
 

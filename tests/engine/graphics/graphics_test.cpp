@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/stage_fixture.h"
 #include "engine/graphics/texture_cache.h"
@@ -77,8 +78,8 @@ TEST(TextureCacheTest, OnlyWhatLiesUnusedOverTheBudgetIsDropped) {
   TextureCache cache(device, 800);
   const auto draw = [&](std::initializer_list<const Texture*> textures) {
     for (int i = 0; i < 2 * TextureCache::kFramesKeptOverBudget; ++i) {
-      for (const Texture* texture : textures) cache.Use(*texture, false, 1);
-      cache.EndFrame();
+      for (const Texture* texture : textures) cache.Want(*texture, false, 1);
+      cache.Load();
     }
     return device.liveTextures;
   };
@@ -87,19 +88,39 @@ TEST(TextureCacheTest, OnlyWhatLiesUnusedOverTheBudgetIsDropped) {
   EXPECT_EQ(device.uploads, 3);
 }
 
-TEST(TextureCacheTest, AFileIsHalvedUntilItIsDrawnLarge) {
-  TempFolder folder;
-  const std::string path = std::filesystem::path(folder.Path()) / "page.png";
-  Bitmap(8, 3).SavePng(path);
-  const Texture page(path, 8, 3, true);
-  CountingDevice device;
-  TextureCache cache(device);
-  EXPECT_EQ(cache.Use(page, false, 2).extent, (Vec2{1, 0.75}));
-  EXPECT_EQ(cache.Use(page, false, 1).extent, (Vec2{1, 1}));
-  cache.Use(page, false, 2);
-  EXPECT_EQ(device.liveTextures, 2) << "the frame's earlier quads still need the small one";
-  cache.EndFrame();
-  EXPECT_EQ(device.liveTextures, 1);
+TEST_F(GraphicsTest, AFileIsHeldAsSmallAsTheScreenAllows) {
+  const Texture page(FindSprite("Run/logo")->texture->path(), 9, 3, true);
+  TextureCache cache(device_);
+  const LoadedTexture* half = &cache.Want(page, false, 2);
+  EXPECT_EQ(half->extent, (Vec2{0.9, 0.75}));
+  EXPECT_EQ(&cache.Want(page, false, 1.7), half) << "a pulse reads nothing more";
+  EXPECT_EQ(cache.Want(page, false, 1.5).extent, (Vec2{1, 1}));
+  EXPECT_EQ(cache.Want(page, false, 8).extent, (Vec2{0.75, 0.75}));
+  EXPECT_THROW(cache.Load(), std::runtime_error) << "the file is not of that size";
+}
+
+TEST_F(GraphicsTest, PicturesOutOfSightAndFramesToComeAreReadAheadALittleAtATime) {
+  struct Device : CountingDevice {
+    void ReplaceRows(DeviceTexture, int, Bitmap& rows) override { pixels += rows.pixels.size(); }
+    std::size_t pixels = 0;
+  } device;
+  game_.screen = {720, 1280};
+  const Sprite tree = FindSprite("Scenery/meadow/tree.sway"), walker = FindSprite("Enemy/walker0");
+  Object& far = Place(tree, {300, 0}).object();
+  Object& actor = Place({}, {0, 0}).object();
+  actor.Add<Animator>().AddClip("wait", {.frames = {Square("a")}}).AddClip("walk", {.frames = {walker}});
+  graphics().SetDevice(&device);
+  for (int frame = 0; frame < 100; ++frame) {
+    Run(0.02);
+    EXPECT_LT(std::exchange(device.pixels, 0), 500'000);
+  }
+  far.position = {};
+  actor.Need<Animator>().Play("walk");
+  device.quads = 0;
+  Run(0.02);
+  EXPECT_EQ(device.quads, 2);
+  EXPECT_EQ(device.pixels, 0);
+  graphics().SetDevice(nullptr);
 }
 
 TEST(SpriteLibraryTest, ReadsOnlyTheIndexListsNaturallyAndReportsFaults) {

@@ -115,7 +115,7 @@ TEST_F(TextTest, ALastingTextSurvivesTheAtlasBeingEmptied) {
 
 TEST_F(TextTest, TextsShareADrawCallAndPulsingMakesNoNewGlyphs) {
   struct Device : CountingDevice {
-    void ReplaceRows(DeviceTexture, int, Bitmap) override { ++uploads; }
+    void ReplaceRows(DeviceTexture, int, Bitmap&) override { ++uploads; }
   } device;
   graphics().SetDevice(&device);
   text.text = "Tap!";

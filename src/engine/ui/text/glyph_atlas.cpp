@@ -7,8 +7,9 @@
 namespace nivalune {
 namespace {
 
-constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 512;
+constexpr std::size_t kPagesKept = 2;
 constexpr int kShelfStep = 12;
 // Clear texels round each glyph, for the filter to fade into.
 constexpr int kMargin = 2;
@@ -43,7 +44,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key) {
 }
 
 void GlyphAtlas::ClearIfLarge() {
-  if (pages_.size() <= 1) return;
+  if (pages_.size() <= kPagesKept) return;
   glyphs_.clear();
   openShelves_.clear();
   pages_.clear();
