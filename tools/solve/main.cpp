@@ -12,6 +12,7 @@
 #include "solve/check.h"
 #include "solve/item_routes.h"
 #include "solve/legs.h"
+#include "solve/marathon_journeys.h"
 #include "solve/timing.h"
 #include "support/temp_folder.h"
 
@@ -20,7 +21,8 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: solve [--key|--items|--check] [--fresh] [--via X,Y]... [--order N,N,...|file] "
-    "[--effort N] [--seed N] [--file LEVEL.tmx] [--replays FOLDER] LEVEL";
+    "[--effort N] [--seed N] [--file LEVEL.tmx] [--replays FOLDER] LEVEL, "
+    "or solve --marathons [--fresh] [--effort N] [--seed N]";
 
 constexpr int64_t kKeyBudget = 600'000;
 
@@ -31,6 +33,7 @@ struct Request {
   bool key = false;
   bool items = false;
   bool check = false;
+  bool marathons = false;
   bool fresh = false;
   std::vector<Vec2> via;
   std::string order;
@@ -56,6 +59,8 @@ Request Parse(std::span<char*> words) {
       request.items = true;
     } else if (word == "--check") {
       request.check = true;
+    } else if (word == "--marathons") {
+      request.marathons = true;
     } else if (word == "--fresh") {
       request.fresh = true;
     } else if (word == "--via") {
@@ -78,7 +83,9 @@ Request Parse(std::span<char*> words) {
       request.level.number = static_cast<int>(Arguments(word).Number());
     }
   }
-  if (request.level.number < 1 || request.level.number > kFinalLevel) throw FatalError(kUsage);
+  if (request.marathons && request.level.number == 0) return request;
+  if (request.marathons || request.level.number < 1 || request.level.number > kFinalLevel)
+    throw FatalError(kUsage);
   if (!request.key && !request.items && !request.check)
     request.key = request.items = request.check = true;
   return request;
@@ -184,6 +191,10 @@ bool SolveItems(Simulation& game, const Request& request, const Replays& replays
 bool Serve(Request request) {
   const TempFolder dataFolder;
   request.level.dataDir = dataFolder.Path();
+  if (request.marathons) {
+    return WriteMarathonJourneys({dataFolder.Path(), request.replays, request.fresh,
+                                  static_cast<int64_t>(kKeyBudget * request.effort), request.seed});
+  }
   const Replays replays(request.replays, request.level.number);
   if (request.key || request.items) {
     Simulation game(request.level);

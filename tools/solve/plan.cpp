@@ -43,10 +43,7 @@ void Replays::Write(const std::filesystem::path& file, const Plan& plan, int ste
                     const std::string& remark) const {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file);
-  out << "# " << remark << '\n' << OpeningOf(level_);
-  for (const Press& press : plan) out << "at " << press.step << ' ' << NameOf(press.key) << '\n';
-  out << "until key " << static_cast<int>(steps * kPhysicsStep / kSlowestTime) + kOpeningSeconds
-      << '\n';
+  out << "# " << remark << '\n' << OpeningOf(level_) << PressLines(plan, steps);
   if (!out.flush()) throw FatalError("cannot write " + file.string());
 }
 
@@ -56,8 +53,17 @@ std::string Replays::Script(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-Plan Replays::Read(const std::filesystem::path& file) {
-  std::istringstream lines(Script(file));
+Plan Replays::Read(const std::filesystem::path& file) { return PressesIn(Script(file)); }
+
+std::string PressLines(const Plan& plan, int steps) {
+  std::string lines;
+  for (const Press& press : plan) lines += fmt::format("at {} {}\n", press.step, NameOf(press.key));
+  const int seconds = static_cast<int>(steps * kPhysicsStep / kSlowestTime) + kOpeningSeconds;
+  return lines + fmt::format("until key {}\n", seconds);
+}
+
+Plan PressesIn(const std::string& script) {
+  std::istringstream lines(script);
   Plan plan;
   for (std::string line; std::getline(lines, line);) {
     Arguments words(line);

@@ -50,6 +50,11 @@ class Replays {
 // A place in the build folder for a run that shows a fault.
 std::filesystem::path ScratchReplay(int level, const std::string& kind);
 
+// The script lines that make the presses and wait for the key, which is `steps` away.
+std::string PressLines(const Plan& plan, int steps);
+// The presses of a script's `at` lines.
+Plan PressesIn(const std::string& script);
+
 // The script lines that open a level.
 std::string OpeningOf(int level);
 

@@ -113,17 +113,28 @@ ItemSet PlayScript(const LevelChoice& level, const std::string& script, uint64_t
 }
 
 Simulation::Simulation(const LevelChoice& level, Entry entry) {
+  Begin(level, [&] {
+    if (entry == Entry::kMarathon) return ChainFromLevelBefore(level.number);
+    playtest_->Run(OpeningOf(level.number));
+    RunToGoSign();
+  });
+}
+
+Simulation::Simulation(const LevelChoice& level, const std::string& opening) {
+  Begin(level, [&] {
+    playtest_->Run(opening);
+    RunToGoSign();
+  });
+}
+
+void Simulation::Begin(const LevelChoice& level, const std::function<void()>& enter) {
+  level_ = level.number;
   const Object* items = nullptr;
   {
     const InGame inGame;
     std::unique_ptr<Playtest> playtest = NewGame(level, kSeed);
     playtest_ = playtest.get();
-    if (entry == Entry::kMarathon) {
-      ChainFromLevelBefore(level.number);
-    } else {
-      playtest->Run(OpeningOf(level.number));
-      RunToGoSign();
-    }
+    enter();
     StopParticles(engine().stage.scene());
     items = RunManager::instance->levelObject->Find(fmt::format("Items{}", level.number));
     engine().beforePhysicsStep = [this] {
@@ -180,6 +191,12 @@ void Simulation::Observe() {
   const LeadRunner* lead = LeadRunner::present;
   if (!lead) {
     now_.fate = Fate::kDead;
+    return;
+  }
+  // A marathon has moved on, and counts its steps afresh.
+  if (lead->level != level_) {
+    ++now_.step;
+    now_.fate = Fate::kKey;
     return;
   }
   now_.step = lead->StepsSinceGo();
@@ -270,6 +287,20 @@ void Simulation::LeaveLegs() {
   hitsLeftAfterLeg_ = 0;
   marks_.clear();
   Restore(start_ = goSign_);
+}
+
+void Simulation::EnterNextLevel(const Plan& plan) {
+  Restore(start_);
+  while (now_.running()) Advance(plan);
+  level_ = LeadRunner::present->level;
+  {
+    const InGame inGame;
+    StopParticles(engine().stage.scene());
+  }
+  items_.clear();
+  marks_.clear();
+  Observe();
+  start_ = goSign_ = Save();
 }
 
 uint64_t Simulation::Phase(float radius) const {

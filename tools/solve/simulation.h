@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,8 @@ class Simulation {
 
   // Stops at the go sign, or where the marathon hands over.
   explicit Simulation(const LevelChoice& level, Entry entry = Entry::kTitle);
+  // For a whole marathon: stops at the go sign of the level that the script leads to.
+  Simulation(const LevelChoice& level, const std::string& opening);
   ~Simulation();
 
   const Moment& now() const { return now_; }
@@ -62,6 +65,8 @@ class Simulation {
   // on the hit that ends the leg counts as the key.
   void EnterLeg(int leg, const Plan& plan);
   void LeaveLegs();
+  // Plays a plan that takes a marathon's key, and makes the next level's first moment the start.
+  void EnterNextLevel(const Plan& plan);
 
   // A digest of where the things within `radius` of the lead runner are, and where they head.
   uint64_t Phase(float radius) const;
@@ -76,11 +81,13 @@ class Simulation {
     Checkpoint checkpoint;
   };
 
+  void Begin(const LevelChoice& level, const std::function<void()>& enter);
   void ChainFromLevelBefore(int level);
   void RunToGoSign();
   void Observe();
 
   Playtest* playtest_ = nullptr;
+  int level_ = 0;
   const Plan* plan_ = nullptr;
   std::optional<Rewinder> rewinder_;
   Checkpoint goSign_;

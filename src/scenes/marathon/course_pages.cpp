@@ -18,10 +18,8 @@ struct Note {
 };
 
 constexpr Note kHelp[] = {
-    {"Ui/key", "Each key takes you straight into the next level. The clock stops at the last one."},
-    {"Marathon/lostLife",
-     "A death costs a life and pauses the clock. You go on from the start of "
-     "that level."},
+    {"Ui/key", "Each key takes you straight into the next level."},
+    {"Marathon/lostLife", "A death costs a life. The clock waits until you go on."},
     {"Ui/retry", "Starting over costs a life, but it is free after a death."},
     {"Ui/trophy", "The fastest run is the record. In a tie, fewer deaths win."},
 };

@@ -50,7 +50,7 @@ void AddHallOfFamePage(Object& pages, MaraManager& manager) {
     manager.hofDataPanels[mode] = Hidden(AddNode(list, fmt::format("HofDataPanel{}", mode),
                                                  {0, 0, kFull, 0, Align::kTop, Align::kTop}));
   }
-  Text& status = Hidden(AddBody(page, "HofStatusText", {0, -150, -110, 240}, "",
+  Text& status = Hidden(AddBody(page, "HofStatusText", {0, -150, 480, 280}, "",
                                 {.size = 34, .color = kCream, .align = Align::kTop}));
   AddPicture(status, "Podium", {0, 40, 0, 0, Align::kTop, Align::kBottom}, "Marathon/podium");
   manager.hofStatusText = status;

@@ -16,7 +16,7 @@ constexpr float kTableWidth = 562;
 constexpr BodyOptions kTableLook{
     .size = 32, .color = kWhite, .lineSpacing = 0.84f, .font = Font::kCode};
 // The rank and the two outcomes of an upload are never shown together.
-constexpr Place kBadgePlace{-106, 0, 186, 176, Align::kRight};
+constexpr Place kBadgePlace{-106, 0, 186, 180, Align::kRight};
 constexpr Place kFooterButtonPlace{-166, 60, 300, 88, Align::kBottomRight};
 
 Text& LabelOf(Button& button) { return button.object().Child("Text").Need<Text>(); }
@@ -38,7 +38,7 @@ void AddSummary(Object& page, MaraManager& manager) {
   rank.object().Add<RankNumButton>();
   manager.rankNumButton = rank.object();
   manager.rankText = LabelOf(rank);
-  manager.rankText->style.lineSpacing = 0.8f;
+  manager.rankText->style.lineSpacing = 0.72f;
   manager.recordSentButton = badge("RecordSentButton", "Record\nsent!", Hue::kGreen,
                                    Bind(manager, &MaraManager::RecordSentButtonPressed))
                                  .object();
@@ -51,7 +51,7 @@ void AddTable(Object& body, MaraManager& manager) {
   Object& header = AddNode(body, "ResultsTableHeader");
   manager.resultsTableHeader = header;
   AddPicture(header, "Sheet", Inset(12, 0, 12, 0), "Ui/roundedSquare",
-             {.color = kInk.WithAlpha(0.75f)});
+             {.color = RampOf(Hue::kNavy).line});
   BodyOptions titles = kTableLook;
   titles.color = RampOf(Hue::kBlue).light;
   AddBody(header, "Titles", {-6, -10, kTableWidth, 0, Align::kTop, Align::kTop},
@@ -69,7 +69,7 @@ void AddTable(Object& body, MaraManager& manager) {
 }
 
 void AddForm(Object& body, MaraManager& manager) {
-  Object& sheet = Hidden(AddPanel(body, "SubmitRecForm", Inset(6, 0, 6, -8)).object());
+  Object& sheet = Hidden(AddPanel(body, "SubmitRecForm", Inset(6, 4, 6, 0)).object());
   manager.submitRecForm = sheet;
   const auto heading = [&](const char* text, float y) {
     AddLabel(sheet, "Heading", {0, y + 66}, text, {.size = 27, .color = kDusk, .outline = kClear});
