@@ -162,7 +162,8 @@ TEST_P(MarathonCourse, IsRunByInputInOneSceneAndItsRecordSurvivesARestart) {
   EXPECT_THAT(ShownTexts(), Contains(FormatTime(total, false)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Mode, MarathonCourse, testing::Values(kMaraModeCh2, kMaraModeCh3),
+INSTANTIATE_TEST_SUITE_P(Mode, MarathonCourse,
+                         testing::Values(kMaraModeHalf, kMaraModeCh2, kMaraModeCh3, kMaraModeCh4),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -21,9 +21,9 @@ void AddHofRow(Object& panel, int rank, const HOFData& run) {
   const auto at = [](float x, float y, float width) { return Place{x, y, width, 0, Align::kLeft}; };
   const LabelOptions dark{.size = 36, .color = kInk};
   AddLabel(row, "Rank", at(44, 0, 72), fmt::format("{}.", rank), dark);
-  Image& tile = AddPicture(row, "Tile", at(132, 0, 92), "Hub/tileViolet");
+  Image& tile = AddPicture(row, "Tile", {132, 0, 96, 96, Align::kLeft}, "Ui/roundedSquare",
+                           {.color = RampOf(Hue::kViolet).light});
   AddPicture(tile, "Girl", kFillParent, FavouriteGirlPic(run.girlid));
-  AddPicture(tile, "Frame", Inset(-4), "Hub/tileFrame");
   AddLabel(row, "Initials", at(240, 2, 104), run.initials, dark);
   AddPicture(row, "Flag", {336, 0, 80, 60, Align::kLeft}, FlagOf(run.cid));
 

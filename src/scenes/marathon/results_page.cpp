@@ -38,7 +38,7 @@ void AddSummary(Object& page, MaraManager& manager) {
   rank.object().Add<RankNumButton>();
   manager.rankNumButton = rank.object();
   manager.rankText = LabelOf(rank);
-  manager.rankText->style.lineSpacing = 0.72f;
+  manager.rankText->style.lineSpacing = 0.88f;
   manager.recordSentButton = badge("RecordSentButton", "Record\nsent!", Hue::kGreen,
                                    Bind(manager, &MaraManager::RecordSentButtonPressed))
                                  .object();
