@@ -56,3 +56,10 @@ add_test(NAME Programs.PlayInARealWindow
 # The game plays on after a missing sound or picture, but says so.
 set_tests_properties(Programs.RunWhereTheyAreInstalled Programs.PlayInARealWindow
                      PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "nivalune: ")
+
+# A short seeded share of what docs/testing.md calls shaking, in parts that run side by side.
+foreach(first 0 19 38 57 76 95 114 133)
+  add_test(NAME Shake.From${first} COMMAND shake ${first} 19 100)
+  set_tests_properties(Shake.From${first} PROPERTIES TIMEOUT 900 LABELS shake
+                       FAIL_REGULAR_EXPRESSION "nivalune: ")
+endforeach()

@@ -24,13 +24,10 @@ pkg_check_modules(HTTPS_SERVER REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 add_tool(server engine)
 target_link_libraries(server_lib PRIVATE PkgConfig::HTTPS_SERVER nlohmann_json::nlohmann_json)
 
-# Only compiled, to keep it in step with the code; tools/fuzz/run links it with clang's fuzzer.
-add_library(save_fuzzer OBJECT tools/fuzz/save_fuzzer.cpp)
-target_link_libraries(save_fuzzer PRIVATE core)
-add_library(news_fuzzer OBJECT tools/fuzz/news_fuzzer.cpp)
-target_link_libraries(news_fuzzer PRIVATE frontend)
-add_library(hof_fuzzer OBJECT tools/fuzz/hof_fuzzer.cpp)
-target_link_libraries(hof_fuzzer PRIVATE frontend)
+# Only compiled, to keep them in step with the code; tools/fuzz/run links them with clang's fuzzer.
+sources_in(fuzzer_sources tools/fuzz)
+add_library(fuzzers OBJECT ${fuzzer_sources})
+target_link_libraries(fuzzers PRIVATE frontend)
 
 # Benchmarks register themselves, which the linker would drop from a library.
 find_package(benchmark REQUIRED)

@@ -8,6 +8,7 @@
 #include "engine/graphics/render_device.h"
 #include "playtest/playtest.h"
 #include "playtest/screen_contents.h"
+#include "runner/lead_runner.h"
 #include "support/temp_folder.h"
 
 namespace nivalune {
@@ -125,6 +126,16 @@ void MakeAnInput(Playtest& game, Random& random) {
   game.Wait(random.Pick(kPauses));
 }
 
+std::string Situation() {
+  std::string said = fmt::format("girl or level {}", Gc().selectedGirlID);
+  for (const Runner* runner : RunnersPresent()) {
+    said +=
+        fmt::format(", a runner at ({:.1f}, {:.1f})", runner->Position().x, runner->Position().y);
+  }
+  for (const std::string& name : PressableNames()) said += ", " + name;
+  return said;
+}
+
 }  // namespace
 
 std::string Round::Describe() const {
@@ -152,8 +163,7 @@ int Round::Play(int inputs) const {
   const double deadline = game.game.clock.realTime() + kSecondsToLeave;
   for (; scene; ++made) {
     if (game.game.clock.realTime() > deadline) {
-      throw ScriptError(fmt::format("\"{}\" was never left (girl or level {})", scene->name,
-                                    Gc().selectedGirlID));
+      throw ScriptError(fmt::format("\"{}\" was never left; {}", scene->name, Situation()));
     }
     MakeAnInput(game, random);
   }

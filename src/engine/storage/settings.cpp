@@ -21,33 +21,38 @@ constexpr std::pair<const char*, std::string Settings::*> kKeys[] = {
 
 }  // namespace
 
-Settings LoadSettings(const std::filesystem::path& dataFolder) {
-  const auto path = dataFolder / "settings.json";
-  const auto malformed = [&](const std::string& why) {
-    return FatalError(path.string() + ": " + why);
-  };
+Settings ParseSettings(std::string_view text) {
+  std::string error;
+  const Json json = Json::Parse(text, &error);
+  if (!json.IsObject()) throw FatalError(error.empty() ? "expected a JSON object" : error);
 
   Settings settings;
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return settings;
-  const auto text = ReadFile(path);
-  if (!text) throw malformed("cannot be read");
-  std::string error;
-  const Json json = Json::Parse(*text, &error);
-  if (!json.IsObject()) throw malformed(error.empty() ? "expected a JSON object" : error);
-
   for (const auto& [key, field] : kKeys) {
     const Json value = json[key];
     if (value.IsNull()) continue;
-    if (!value.IsText()) throw malformed(std::string("\"") + key + "\" must be a text");
+    if (!value.IsText()) throw FatalError(std::string("\"") + key + "\" must be a text");
     settings.*field = value.Text();
   }
   if (settings.server.find("://") != std::string::npos &&
       !settings.server.starts_with("https://")) {
-    throw malformed("\"server\" must be an https:// address");
+    throw FatalError("\"server\" must be an https:// address");
   }
-  if (!settings.caFile.empty()) settings.caFile = (dataFolder / settings.caFile).string();
   return settings;
+}
+
+Settings LoadSettings(const std::filesystem::path& dataFolder) {
+  const auto path = dataFolder / "settings.json";
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) return {};
+  try {
+    const auto text = ReadFile(path);
+    if (!text) throw FatalError("cannot be read");
+    Settings settings = ParseSettings(*text);
+    if (!settings.caFile.empty()) settings.caFile = (dataFolder / settings.caFile).string();
+    return settings;
+  } catch (const FatalError& error) {
+    throw FatalError(path.string() + ": " + error.what());
+  }
 }
 
 }  // namespace nivalune

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace nivalune {
 
@@ -16,7 +17,8 @@ struct Settings {
   std::string adUnitId;
 };
 
-// The defaults when there is no file. Throws FatalError, in one line, when it is malformed.
+// Both throw FatalError, in one line, when it is malformed. With no file, the defaults hold.
+Settings ParseSettings(std::string_view text);
 Settings LoadSettings(const std::filesystem::path& dataFolder);
 
 }  // namespace nivalune
