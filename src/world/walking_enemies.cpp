@@ -11,6 +11,8 @@ constexpr int kStallsToTurn = 4;
 constexpr float kHopForce = 3.3f;
 constexpr float kEdgeCheckPeriod = 0.05f;
 constexpr float kEdgeCheckAhead = 0.2f;
+// A box never lies quite flush with its neighbour, and that seam is no edge.
+constexpr float kWidestSeam = 0.1f;
 
 }  // namespace
 
@@ -61,8 +63,11 @@ void RunEnemySpikey::CheckForEdge() {
 }
 
 bool RunEnemySpikey::OverEdge() const {
-  const Vec2 from = rb->Position() + Vec2{kEdgeCheckAhead * Forward(), -kFeetDrop};
-  return !physics().CastRay(from, {0, -1}, distanceCheckAmount, kTerrainLayers);
+  const auto dropsAt = [this](float ahead) {
+    const Vec2 from = rb->Position() + Vec2{ahead * Forward(), -kFeetDrop};
+    return !physics().CastRay(from, {0, -1}, distanceCheckAmount, kTerrainLayers);
+  };
+  return dropsAt(kEdgeCheckAhead) && dropsAt(kEdgeCheckAhead + kWidestSeam);
 }
 
 }  // namespace nivalune

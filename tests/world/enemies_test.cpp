@@ -70,6 +70,9 @@ TEST_F(EnemiesTest, WalkersAndSpikeysKeepBetweenWhatTurnsThem) {
       {"walker 10 -4 name=It; box 9 -4; wall 6 -4 1 1; wall 11 -4 1 1", 8.05f, 10.7f},
       {"spikey 10 -2 name=It; ground 8 -3 4 1", 8.2f, 11.8f},
       {"spikey 10 -2 name=It size=3; wall 8 -3 4 1", 8.2f, 11.8f},
+      // The seam beside a box is no edge.
+      {"spikey 10 -3 name=It; ground 8 -4 1 1; box 9.58 -4 size=1; ground 10.16 -4 1.84 1", 8.2f,
+       11.8f},
   };
   for (const auto& [sketch, from, to] : cases) {
     SCOPED_TRACE(sketch);
