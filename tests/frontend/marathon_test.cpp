@@ -162,8 +162,7 @@ TEST_P(MarathonCourse, IsRunByInputInOneSceneAndItsRecordSurvivesARestart) {
   EXPECT_THAT(ShownTexts(), Contains(FormatTime(total, false)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Mode, MarathonCourse,
-                         testing::Values(kMaraModeHalf, kMaraModeCh2, kMaraModeCh3, kMaraModeCh4),
+INSTANTIATE_TEST_SUITE_P(Mode, MarathonCourse, testing::ValuesIn(kRankedModes),
                          testing::PrintToStringParamName());
 
 }  // namespace
