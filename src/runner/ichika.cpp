@@ -8,21 +8,13 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "runner/level_flow.h"
+#include "runner/level_names.h"
 #include "runner/runner_levels.h"
 #include "runner/tags.h"
 #include "runner/zorine2.h"
 
 namespace nivalune {
 namespace {
-
-constexpr int kIchikasEscape = 1;
-constexpr int kRescueRaid = 75;
-constexpr int kShotInTheDark = 76;
-constexpr int kLivingSprings = 77;
-constexpr int kFreeFall = 89;
-constexpr int kEnigmaticEncounter = 91;
-constexpr int kZadovsAnguish = 97;
-constexpr int kLevelsEndingInFlight[] = {67, 74, 76, 77, 97};
 
 // Where the rides end, and where the last one's time distortion does.
 constexpr float kShotInTheDarkEnd = 372;
@@ -74,8 +66,6 @@ void Ichika::CountDown() {
     --gc.gd.nLives;
     gc.Save();
   }
-  // Time may run out in slow motion, which nothing after this would end.
-  engine().clock.timeScale = 1;
   SoundManager::instance->StopHeartBeat();
   gc.SetupScene("GameOver");
   engine().stage.LoadScene("GameOver");
@@ -102,6 +92,8 @@ void Ichika::TouchedOther(Object& other) {
     other.Hide();
     other.Destroy();
     PlaySound(Sound::keyGet);
+    // The step has stopped her against it, and Zadov would fly out from under her.
+    rb->velocity.x = moveSpeed;
   }
 }
 
@@ -126,7 +118,7 @@ void Ichika::KeyTouched() {
 
 void Ichika::Cleared() {
   if (level == kIchikasEscape) Gd().kizunaBow = true;
-  if (std::ranges::count(kLevelsEndingInFlight, level)) GripDragon();
+  if (Among(level, {67, 74, 76, 77, 97})) GripDragon();
   if (doublesLevel && Zorine2::instance) Zorine2::instance->GotKey();
   LeadRunner::Cleared();
 }

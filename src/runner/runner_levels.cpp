@@ -1,16 +1,11 @@
 #include "runner/runner_levels.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include "runner/level_names.h"
 
 namespace nivalune {
 namespace {
 
 constexpr float kUsualFallThreshold = -1.2f;
-
-bool Among(int level, std::initializer_list<int> levels) {
-  return std::ranges::find(levels, level) != levels.end();
-}
 
 struct Threshold {
   float speed;

@@ -81,6 +81,8 @@ void Runner::Land() {
 
 void Runner::PoseAfterContact() {
   if (gotKey) moveSpeed = 0;
+  // After a key caught high in the air she would go on plummeting where she stands.
+  if (gotKey && grounded && std::exchange(wasFalling_, false)) SetPose(Pose::kKey);
   if (Finished() || !grounded) return;
   if (std::exchange(wasFalling_, false)) {
     SetPose(doDoubleJump ? Pose::kDoubleJumpLanding : Pose::kLand);

@@ -1,17 +1,9 @@
 #include "runner/zorine.h"
 
 #include "core/audio/music_manager.h"
+#include "runner/level_names.h"
 
 namespace nivalune {
-namespace {
-
-constexpr int kLeapOfFaith = 54;
-// Its script teaches the shine; on her later levels she has it from the start.
-constexpr int kShineBright = 92;
-constexpr int kPyramidPanic = 98;
-constexpr int kTheChase = 99;
-
-}  // namespace
 
 void Zorine::OnCreate() {
   LeadRunner::OnCreate();
@@ -20,6 +12,7 @@ void Zorine::OnCreate() {
 
 void Zorine::BeginLevel(int number) {
   LeadRunner::BeginLevel(number);
+  // That level's script teaches the shine; on her later ones she has it from the start.
   canShine = level > kShineBright;
 }
 
@@ -37,8 +30,7 @@ void Zorine::RideOnDragon() {
 void Zorine::EnteredJumpZone() {
   MusicManager& music = *MusicManager::instance;
   if (level != kPyramidPanic || music.currentMusic == Track::rockinWithZPM) return;
-  music.FadeOut(music.currentMusic, 0.5f);
-  music.FadeIn(Track::rockinWithZPM, 0.5f);
+  music.CrossFadeTo(Track::rockinWithZPM, 0.5f);
 }
 
 void Zorine::Cleared() {

@@ -1,16 +1,16 @@
 #include "world/run_cloud.h"
 
-#include "core/links.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "runner/tags.h"
+#include "world/nearness.h"
 
 namespace nivalune {
 
 void RunCloud::OnCreate() { rb_ = object().Need<Body>(); }
 
 void RunCloud::OnPhysicsStep() {
-  if (moveCloud_ && RunnerLink::current && RunnerLink::current->RunStatus().levelStarted) {
+  if (moveCloud_ && LevelStarted()) {
     rb_->velocity = {movingRight ? moveSpeed : -moveSpeed, 0};
   }
 }

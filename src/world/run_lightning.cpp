@@ -4,12 +4,11 @@
 #include "core/game_control.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
+#include "runner/level_names.h"
 
 namespace nivalune {
 namespace {
 
-constexpr int kCastleEndLevel = 64;
-constexpr int kUnmaskingLevel = 90;
 constexpr int kStoryBolt = 4;
 constexpr float kCastleEndBoltX = 100;
 
@@ -23,9 +22,9 @@ void RunLightning::OnCreate() {
 void RunLightning::OnEnable() {
   lightningImage_->CrossFadeAlpha(1, 0);
   switch (Gc().selectedGirlID) {
-    case kUnmaskingLevel:
+    case kBigForest:
       return Strike(kStoryBolt, object().position.x);
-    case kCastleEndLevel:
+    case kDespair:
       return Strike(kStoryBolt, kCastleEndBoltX);
     default:
       DoLightning();

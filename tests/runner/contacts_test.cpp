@@ -1,3 +1,4 @@
+#include "core/audio/music_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "runner/runner_test.h"
@@ -140,6 +141,66 @@ TEST_F(ContactsTest, SheDiesOfAFallUnlessTheBackKeyWasUsed) {
     EXPECT_EQ(Her().dead, !leaving);
     EXPECT_FALSE(Her().angel->shown());
   }
+}
+
+TEST_F(ContactsTest, ZonesChangeTheMusicOnTheirOwnLevelsAndOnlyOnce) {
+  constexpr char kMusic[] = "musiczone 0 -4 1 3";
+  constexpr char kBoss[] = "bosszone 0 -4 1 3";
+  const struct {
+    int level;
+    const char* zone;
+    std::optional<Track> track;
+  } kZones[] = {{89, kMusic, Track::neonRunner},
+                {91, kMusic, Track::evilTechnologyGameMenu},
+                {98, kMusic, Track::rockinWithZPM},
+                {kZorineLevel, kMusic, {}},
+                {kIchikaLevel, kMusic, {}},
+                {kZorineLevel, kBoss, Track::rpgBattleClimaxV001},
+                {kPairLevel, kBoss, Track::rpgBattleClimaxV001}};
+  for (const auto& [level, zone, track] : kZones) {
+    SCOPED_TRACE(fmt::format("{} on {}", zone, level));
+    Start(level, fmt::format("{}; {} 6 -4 1 3", zone, zone == kBoss ? "bosszone" : "musiczone"));
+    const MusicManager& music = *MusicManager::instance;
+    const Track before = music.currentMusic;
+    ASSERT_NE(before, track);
+    ASSERT_TRUE(RunTo(6.5f));
+    EXPECT_EQ(music.currentMusic, track.value_or(before));
+    // Ichika's music zones would start their track again.
+    if (level != 89 && level != 91) {
+      EXPECT_EQ(music.VolumeOf(music.currentMusic), 1);
+    }
+  }
+}
+
+TEST_F(ContactsTest, IchikaTakesAFakeKeyInMidJumpWithoutLosingHerStride) {
+  Start(kIchikaLevel, "fakekey 1 -2.2");
+  PressAt(0);
+  Wait(1.3);
+  EXPECT_EQ(TimesPlayed(Sound::keyGet), 1);
+  EXPECT_FALSE(Her().gotKey);
+  EXPECT_GT(Her().Position().x, 2.7f);
+}
+
+TEST_F(ContactsTest, IchikasDoubleJumpPopsFlyersThatAreNotTough) {
+  for (const std::string flyer : {"bird", "punky"}) {
+    for (const bool tough : {false, true}) {
+      SCOPED_TRACE(flyer);
+      Start(kIchikaLevel, fmt::format("{} 2.2 0.2 name=It speed=0 tough={}", flyer, tough));
+      PressAt(0);
+      Play("wait 0.5\nkey Space");
+      EXPECT_TRUE(RunTo(6));
+      EXPECT_EQ(It().shown(), tough);
+      EXPECT_EQ(TimesPlayed(Sound::splat), !tough);
+    }
+  }
+}
+
+TEST_F(ContactsTest, AKeyCaughtHighUpIsHeldUpOnceSheHasLanded) {
+  Start(kZorineLevel);
+  Play("key Space\nwait 0.7");
+  Her().GotKey();
+  ASSERT_TRUE(WaitFor([] { return Her().grounded; }));
+  EXPECT_EQ(Pose(Her().anim->GetInt("action")), Pose::kKey);
 }
 
 TEST_F(ContactsTest, TheFinalCountdownEndsTheGameShortOfFiveHits) {

@@ -245,6 +245,7 @@ TEST_F(DragonTest, TheLastRideEndsWithAGlideToTheIsland) {
   EXPECT_TRUE(Zadov().island->shown());
   EXPECT_NEAR(Manager().mainCamera->position.x, Zadov().island->WorldPosition().x, 0.1f);
   EXPECT_NEAR(Her().Position().x, Zadov().Position().x, 0.6f);
+  EXPECT_EQ(TimesPlayed(Sound::keyGet), 1);
 }
 
 TEST_F(DragonTest, ARetryAfterADeathInMidScriptStartsAfresh) {
@@ -254,8 +255,9 @@ TEST_F(DragonTest, ARetryAfterADeathInMidScriptStartsAfresh) {
                       Manager().tipText->object().shown(), Manager().darkBGCamera->shown());
   };
   // Sped up, just after a change of music, in slow motion, under a hint, or in a strike.
-  constexpr std::pair<int, float> kDeaths[] = {{55, 130}, {59, 142}, {75, 110}, {76, 7},  {76, 367},
-                                               {77, 165}, {78, 110}, {97, 29},  {97, 80}, {97, 140}};
+  constexpr std::pair<int, float> kDeaths[] = {{55, 130}, {59, 142}, {75, 110}, {76, 7},
+                                               {76, 367}, {77, 165}, {78, 110}, {97, 29},
+                                               {97, 80},  {97, 140}};
   for (const auto& [level, x] : kDeaths) {
     SCOPED_TRACE(fmt::format("level {} at {}", level, x));
     Play("set nLives 9");
@@ -302,7 +304,8 @@ TEST_F(DragonTest, HeSleepsUntilIchikaFalls) {
   std::vector<long> marks;
   for (int second = 0; second < 5; ++second) {
     Wait(second == 0 ? 0.5 : 1);
-    marks.push_back(std::ranges::count_if(sleeper.sleepMarks, [](Object* z) { return z->shown(); }));
+    marks.push_back(
+        std::ranges::count_if(sleeper.sleepMarks, [](Object* z) { return z->shown(); }));
   }
   EXPECT_THAT(marks, ElementsAre(1, 2, 3, 4, 1));
   Her().HitEnemy();

@@ -15,13 +15,11 @@
 #include "runner/flow/run_manager.h"
 #include "runner/flow/slide.h"
 #include "runner/ichika.h"
+#include "runner/level_names.h"
 
 namespace nivalune {
 namespace {
 
-constexpr int kIchikasEscape = 1;
-constexpr int kDespair = 64;
-constexpr int kBigForest = 90;
 constexpr Vec2 kKeyRunUp{100, 0};
 
 void FinishMarathon() {
@@ -46,7 +44,6 @@ void BeginMidtro() {
 
 void LeaveLevel(int level) {
   GameControl& gc = Gc();
-  engine().clock.timeScale = 1;
   if (std::exchange(gc.runningMarathon, false)) {
     gc.showMaraResults = true;
     return ChangeScene::LoadScene("MarathonMode");
@@ -66,7 +63,8 @@ std::string CollectedLine(const RunnerLink::Haul& haul) {
   std::vector<std::string> parts;
   if (haul.gold > 0) parts.push_back(fmt::format("{} gold", haul.gold));
   if (haul.gems > 0) parts.push_back(fmt::format("{} gem{}", haul.gems, haul.gems > 1 ? "s" : ""));
-  if (haul.lives > 0) parts.push_back(haul.lives > 1 ? fmt::format("{} 1UPs", haul.lives) : "a 1UP");
+  if (haul.lives > 0)
+    parts.push_back(haul.lives > 1 ? fmt::format("{} 1UPs", haul.lives) : "a 1UP");
 
   std::string line;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -127,6 +125,7 @@ Routine LevelClear::DoLevelEndAnim(int level) {
     co_await UnlockDoor(level);
   }
   co_await Seconds(1);
+  co_await FinishLevelEnding(*LeadRunner::present);
   fadePanel->Show();
   co_await Seconds(1);
   LeaveLevel(level);

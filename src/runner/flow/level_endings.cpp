@@ -9,16 +9,17 @@
 #include "engine/engine.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "runner/flow/level_title.h"
 #include "runner/flow/run_manager.h"
 #include "runner/ichika.h"
+#include "runner/level_names.h"
+#include "runner/story/time_distortion.h"
+#include "world/script.h"
 #include "world/villain/run_infinity.h"
 
 namespace nivalune {
 namespace {
 
-constexpr int kDespair = 64;
-constexpr int kRescueRaid = 75;
-constexpr float kSlowMotion = 0.3f;
 constexpr int kOrderRaisedBow = 7;
 
 void Freeze(Runner& runner) {
@@ -27,9 +28,7 @@ void Freeze(Runner& runner) {
   runner.playerCol->SetEnabled(false);
 }
 
-void FadeAway(Object& object) { object.Need<FadeOutSprite>().SetEnabled(true); }
-
-// High on the castle she stands mid-screen, where the clear's titles would hide what befalls her.
+// High up she stands in the upper half, where the clear's titles would hide what befalls her.
 Routine LookUp(const LeadRunner& lead) {
   constexpr float kBelowTitles = 3.6f;
   constexpr float kPanTime = 1.2f;
@@ -44,14 +43,10 @@ Routine LookUp(const LeadRunner& lead) {
   }
 }
 
-void StrikeInSlowMotion() {
-  RunManager::instance->ShowLightning();
-  engine().clock.timeScale = kSlowMotion;
-}
-
 // Lightning strikes the heroine down, and the bow flies from her hands.
 Routine StruckDown(LeadRunner& lead) {
-  StrikeInSlowMotion();
+  RunManager::instance->ShowLightning();
+  SetTimeScale(kSlowMotion);
   Object& bow = *RunManager::instance->droppedBow;
   bow.position = lead.Position() + Vec2{0, 0.8f};
   lead.object().position += {-0.6f, -0.1f};
@@ -66,12 +61,11 @@ Routine StruckDown(LeadRunner& lead) {
 
 // Time takes her away.
 Routine Vanish(LeadRunner& lead) {
-  StrikeInSlowMotion();
-  co_await Seconds(0.1);
+  co_await Flash();
   PlaySound(Sound::swirlDown);
-  FadeAway(lead.object());
+  FadeOut(lead.object());
   co_await Seconds(1);
-  engine().clock.timeScale = 1;
+  SetTimeScale(1);
 }
 
 // Ichika lifts the bow, and it carries them both off.
@@ -87,48 +81,54 @@ Routine Rescue(LeadRunner& lead) {
   co_await Seconds(0.55);
   bow.position = {0.01f, bow.position.y + 0.2f};
   co_await Seconds(0.5);
-  engine().clock.timeScale = kSlowMotion;
-  for (Object* leaving : {&lead.object(), &bow, run.zorineBody75.get()}) FadeAway(*leaving);
+  SetTimeScale(kSlowMotion);
+  for (Object* leaving : {&lead.object(), &bow, run.zorineBody75.get()}) FadeOut(*leaving);
   PlaySound(Sound::swirlDown);
   co_await Seconds(1);
-  engine().clock.timeScale = 1;
+  SetTimeScale(1);
 }
 
 // Dusk falls, and Infinity makes off.
 Routine Unmasking(LeadRunner&) {
   const RunManager& run = *RunManager::instance;
-  StrikeInSlowMotion();
-  co_await Seconds(0.1);
+  co_await Flash();
   run.duskBGCamera->Show();
   run.normalBGCamera->Hide();
   run.stainGround(*run.levelObject);
   co_await Seconds(1);
   RunInfinity::instance->StartRunning(kRunSpeed);
-  engine().clock.timeScale = 1;
+  SetTimeScale(1);
 }
 
 Routine TimeSettles(LeadRunner&) {
   co_await Seconds(1);
-  engine().clock.timeScale = 1;
+  SetTimeScale(1);
 }
 
 const std::map<int, Routine (*)(LeadRunner&)> kEndings = {
-    {kDespair, StruckDown}, {kRescueRaid, Rescue}, {90, Unmasking}, {92, Vanish},
-    {94, Vanish},     {95, TimeSettles},     {96, Vanish},    {98, Vanish},
+    {kDespair, StruckDown}, {kRescueRaid, Rescue}, {kBigForest, Unmasking},
+    {92, Vanish},           {94, Vanish},          {95, TimeSettles},
+    {96, Vanish},           {98, Vanish},
 };
 
 }  // namespace
 
 void BeginLevelEnding(LeadRunner& lead) {
-  if ((lead.level == kDespair || lead.level == kRescueRaid) && !Gc().runningMarathon) {
-    lead.StartRoutine(LookUp(lead));
-  }
-  if (lead.level == kRescueRaid && !Gc().runningMarathon) lead.anim->speed = 0.25f;
+  if (Gc().runningMarathon) return;
+  if (Among(lead.level, {kDespair, kRescueRaid, 92, 94, 96, 98})) lead.StartRoutine(LookUp(lead));
+  if (lead.level == kRescueRaid) lead.anim->speed = 0.25f;
 }
 
 Routine PlayLevelEnding(LeadRunner& lead) {
   const auto ending = kEndings.find(lead.level);
   if (ending != kEndings.end() && !Gc().runningMarathon) co_await ending->second(lead);
+}
+
+// The glide to the island ends behind the lock, so the titles make way for a last look at it.
+Routine FinishLevelEnding(LeadRunner& lead) {
+  if (lead.level != kZadovsAnguish) co_return;
+  RunManager::instance->title->levelTitlePanel->Add<FadeCanvasGroup>(0.6f, 1.f, 0.f).DoFade();
+  co_await Seconds(3);
 }
 
 }  // namespace nivalune

@@ -10,7 +10,9 @@ class LeadRunner;
 
 // As the sequence starts.
 void BeginLevelEnding(LeadRunner& lead);
-// After the letters. It may leave time slowed; the sequence's end restores it.
+// After the letters. It may leave time slowed until the scene is left.
 Routine PlayLevelEnding(LeadRunner& lead);
+// Before the curtain falls.
+Routine FinishLevelEnding(LeadRunner& lead);
 
 }  // namespace nivalune

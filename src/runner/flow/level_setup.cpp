@@ -7,11 +7,12 @@
 #include "engine/ui/text.h"
 #include "hub/ui_manager.h"
 #include "runner/flow/game_over_panel.h"
-#include "runner/flow/level_tables.h"
 #include "runner/flow/level_scripts.h"
+#include "runner/flow/level_tables.h"
 #include "runner/flow/level_title.h"
 #include "runner/flow/run_manager.h"
 #include "runner/ichika.h"
+#include "runner/level_names.h"
 #include "runner/zorine2.h"
 #include "world/follow_camera.h"
 #include "world/parallax_scroller.h"
@@ -20,8 +21,6 @@
 namespace nivalune {
 namespace {
 
-constexpr int kRealTime = 24;
-constexpr int kBigForest = 90;
 // Behind the other backdrops, until the story hides them.
 constexpr float kWaitingDepth = -2;
 constexpr Color kUnseen = kWhite.WithAlpha(0);
@@ -46,7 +45,6 @@ void PlaceRunners(RunManager& run, LeadRunner& lead) {
 
 void PrepareFinalLevel() {
   Zorine2::instance->sprite->color = kUnseen;
-  Gc().finalClockOn = false;
   UIManager::uim->teleportText->text = "until teleport ready";
   UIManager::uim->teleportText->color = kWhite;
 }

@@ -6,11 +6,11 @@
 #include "core/tables/girl_data.h"
 #include "core/tables/ids.h"
 #include "core/tables/tunables.h"
+#include "runner/level_names.h"
 
 namespace nivalune {
 namespace {
 
-constexpr int kFirstStoryLevel = 2;
 constexpr int kLastLevelByDay = 90;
 
 template <class Value>
@@ -24,8 +24,6 @@ std::optional<Value> Lookup(const Row<Value> (&rows)[kCount], int level) {
   const auto* row = std::ranges::find(rows, level, &Row<Value>::level);
   return row == std::end(rows) ? std::nullopt : std::optional(row->value);
 }
-
-bool Among(int level, std::initializer_list<int> levels) { return Contains(levels, level); }
 
 constexpr Row<Vec2> kKeys[] = {
     {1, {125, -4}},       {4, {42, -2}},      {7, {44.5f, -2}},     {10, {-3.5f, 0}},
@@ -108,10 +106,11 @@ Vec2 KeyPositionOf(int level) {
   return Lookup(kKeys, level).value_or(Vec2{usualX, -2});
 }
 
-KeyLook KeyLookOf(int level) {
-  if (Among(level, {1, 75})) return KeyLook::kBow;
-  return GirlData::HasGoldDoor(level) ? KeyLook::kGold : KeyLook::kRed;
+const char* KeyPictureOf(int level) {
+  return GirlData::HasGoldDoor(level) ? "Prop/keyYellow" : "Prop/keyRed";
 }
+
+bool HasBowForKey(int level) { return Among(level, {kIchikasEscape, kRescueRaid}); }
 
 bool IsKeyHidden(int level) { return Among(level, {76, 77, 91, 97, 100}); }
 

@@ -12,11 +12,10 @@ namespace nivalune {
 // A number that is no level plays the first of the story.
 int PlayableLevel(int number);
 
-enum class KeyLook { kRed, kGold, kBow };
-
 // At its foot.
 Vec2 KeyPositionOf(int level);
-KeyLook KeyLookOf(int level);
+const char* KeyPictureOf(int level);
+bool HasBowForKey(int level);
 // The level ends some other way, or its script brings the key out.
 bool IsKeyHidden(int level);
 

@@ -6,12 +6,12 @@
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "runner/lead_runner.h"
+#include "runner/level_names.h"
 
 namespace nivalune {
 namespace {
 
 constexpr float kTipTime = 5;
-constexpr int kFirstStoryLevel = 2;
 
 struct Tip {
   float delay;
@@ -46,7 +46,9 @@ const char* MarathonSendOff() {
 }  // namespace
 
 Routine ShowLevelTip(const LeadRunner& lead, Text& tipText) {
-  const auto found = kTips.find(lead.level);
+  // The story comes to Ichika long before her own level, which teaches the double jump.
+  const bool untaught = lead.level == kIchikasFirstStoryLevel && !Gd().kizunaBow;
+  const auto found = kTips.find(untaught ? kIchikasEscape : lead.level);
   if (found == kTips.end()) co_return;
   const Tip& tip = found->second;
   tipText.text = Gc().IsTouch() ? tip.onTouch : tip.onDesktop;

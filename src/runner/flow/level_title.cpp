@@ -4,7 +4,6 @@
 
 #include "core/audio/music_manager.h"
 #include "core/effects/fades.h"
-#include "core/effects/time_text.h"
 #include "core/game_control.h"
 #include "core/rules/marathon_modes.h"
 #include "core/tables/colors.h"
@@ -15,6 +14,8 @@
 #include "runner/flow/run_manager.h"
 #include "runner/flow/slide.h"
 #include "runner/lead_runner.h"
+#include "runner/story/time_travel.h"
+#include "world/script.h"
 
 namespace nivalune {
 namespace {
@@ -28,8 +29,15 @@ constexpr float kFinalWordDrop = 40;
 
 Slide& SlideOf(const Text& text) { return text.object().Need<Slide>(); }
 
-Routine PhysicsSteps(int count) {
-  for (int step = 0; step < count; ++step) co_await NextPhysicsStep();
+// The date stands under the title for once, and without the flashbacks' heading.
+Routine ShowToday() {
+  constexpr float kUnderTitle = 225;
+  Object& date = *RunManager::instance->timeText;
+  const std::string heading = std::exchange(date.Need<Text>().text, "");
+  date.position.y -= kUnderTitle;
+  co_await ShowDate("2028.11.28", 5.8);
+  date.position.y += kUnderTitle;
+  date.Need<Text>().text = heading;
 }
 
 void StartMarathonClock(int level) {
@@ -62,7 +70,7 @@ void LevelTitle::ShowLevelTitle() {
   if (RunManager::instance->level == kFinalLevel) {
     ltpLevelNumTitle->style.size = kFinalWordSize;
     SlideOf(*ltpLevelNumTitle).home.y -= kFinalWordDrop;
-    LeadRunner::present->timeCo = StartRoutine(ShowDate());
+    LeadRunner::present->timeCo = StartRoutine(ShowToday());
   }
   ltpGameTitle->InFrom(kAbove);
   SlideOf(*ltpLevelTitle).InFrom(kToTheRight);
@@ -72,9 +80,9 @@ void LevelTitle::ShowLevelTitle() {
 }
 
 Routine LevelTitle::DoLevelTitleAnim() {
-  co_await PhysicsSteps(kStepsToReady);
+  co_await Pause(kStepsToReady * kPhysicsStep);
   ltpReadyTitle->Show();
-  co_await PhysicsSteps(kStepsToGo - kStepsToReady);
+  co_await Pause((kStepsToGo - kStepsToReady) * kPhysicsStep);
   GiveGoSign();
   co_await Seconds(1);
   ltpGoTitle->Need<FadeImage>().SetEnabled(true);
@@ -95,17 +103,6 @@ void LevelTitle::GiveGoSign() {
   if (Gc().runningMarathon) StartMarathonClock(level);
   LeadRunner::present->Go();
   MusicManager::instance->StartRunMusic(level, true);
-}
-
-Routine LevelTitle::ShowDate() {
-  Object& date = *RunManager::instance->timeText;
-  date.Need<Text>().text.clear();
-  date.Show();
-  date.Need<TimeText>().targetTime = "2028.11.28";
-  co_await Seconds(5.8);
-  date.Hide();
-  // The heading of the flashbacks to come.
-  date.Need<Text>().text = "- TIME ANOMALY -";
 }
 
 void LevelTitle::ShowAgain() {

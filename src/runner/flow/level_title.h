@@ -28,7 +28,6 @@ class LevelTitle : public Behaviour {
   void WriteTitles();
   Routine DoLevelTitleAnim();
   void GiveGoSign();
-  Routine ShowDate();
 };
 
 }  // namespace nivalune

@@ -5,29 +5,28 @@
 #include "core/adverts/advert_link.h"
 #include "core/game_control.h"
 #include "core/tables/colors.h"
+#include "engine/engine.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/ui/text.h"
 #include "hub/ui_manager.h"
 #include "runner/flow/game_over_panel.h"
-#include "runner/flow/level_tables.h"
 #include "runner/flow/level_clear.h"
 #include "runner/flow/level_setup.h"
+#include "runner/flow/level_tables.h"
 #include "runner/lead_runner.h"
+#include "runner/level_names.h"
 #include "runner/tags.h"
 #include "world/follow_camera.h"
 
 namespace nivalune {
 namespace {
 
-// One of its spikeys would make a timed run wait.
-constexpr int kPricklyPatience = 47;
 constexpr float kGhostAlpha = 0.5f;
 constexpr float kFireworksTime = 5;
 
 constexpr std::pair<const char*, const char*> kGhostTags[] = {
     {kTagCoin, kTagCoinGhost}, {kTagGem, kTagGemGhost}, {kTagLife, kTagLifeGhost}};
-constexpr const char* kKeyPictures[] = {"Prop/keyRed", "Prop/keyYellow"};
 
 void MakeGhost(Object& item) {
   for (const auto& [real, ghost] : kGhostTags) {
@@ -69,6 +68,13 @@ void RunManager::OnStart() {
   PreloadAdvert();
 }
 
+// The panels' buttons leave at any moment, and neither slow motion nor the final countdown may
+// follow into the next level.
+void RunManager::OnDestroy() {
+  engine().clock.timeScale = 1;
+  Gc().finalClockOn = false;
+}
+
 void RunManager::PrepareLevel() {
   level = Gc().selectedGirlID;
   Gc().SetupScene("Run");
@@ -78,6 +84,7 @@ void RunManager::PrepareLevel() {
   }
   levelObject = buildLevel(level, {});
   if (Gc().runningMarathon && level == kPricklyPatience) {
+    // It would make a timed run wait.
     HideNamed(*levelObject, "RunEnemySpikeyVanish");
   }
   PrepareItems();
@@ -103,9 +110,7 @@ void RunManager::PrepareItems() {
 }
 
 void RunManager::PrepareKey() {
-  if (const KeyLook look = KeyLookOf(level); look != KeyLook::kBow) {
-    key->Need<SpriteRenderer>().sprite = FindSprite(kKeyPictures[static_cast<int>(look)]);
-  }
+  if (!HasBowForKey(level)) key->Need<SpriteRenderer>().sprite = FindSprite(KeyPictureOf(level));
   key->SetWorldPosition(KeyPositionOf(level));
   key->Need<Body>().velocity = {};
   key->SetActive(Gc().runningMarathon || !IsKeyHidden(level));

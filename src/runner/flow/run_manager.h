@@ -27,6 +27,7 @@ class RunManager : public Behaviour, public RunProps, public LevelFlow {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
   // The game-over panel's buttons.
   static constexpr int kSkipCost = 500;

@@ -19,8 +19,6 @@ struct RunProps {
   Ref<Object> mainCamera, normalBGCamera, darkBGCamera, duskBGCamera;
   Ref<Object> rainPrefab2D, fireworks;
 
-  // Over the level and under the panels: for the story's own widgets.
-  Ref<Object> canvas;
   // Its object has a BlinkingText.
   Ref<Text> tipText;
   // A heading with a TimeText.

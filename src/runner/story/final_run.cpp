@@ -210,6 +210,7 @@ Routine WaitForTeleport(Ichika& ichika, Zorine2& heroine) {
   co_await Pause(2);
   // The title of the clear takes its place.
   TopBar::current->maraTimes->Hide();
+  TopBar::current->kizunaBowOverlay->Hide();
   SetTimeScale(0.7f);
   ichika.GotKey();
 }

@@ -29,8 +29,6 @@ Routine ShowDate(const char* date, double seconds) {
   const LeadRunner& lead = *LeadRunner::present;
   if (lead.dead || lead.gotKey) co_return;
   Object& timeText = *RunManager::instance->timeText;
-  // Higher than under the title, to be clear of the runners where the view climbs.
-  timeText.position.y = -255;
   timeText.Show();
   timeText.Need<TimeText>().targetTime = date;
   co_await Pause(seconds);

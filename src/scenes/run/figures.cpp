@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "runner/runner.h"
+#include "runner/flow/level_tables.h"
+#include "runner/ichika.h"
 
 namespace nivalune {
 namespace {
@@ -102,6 +103,12 @@ Clip ClipOf(const std::string& folder, const PoseClip& pose) {
                       Runner* runner = object.Get<Runner>();
                       if (runner && runner->gotKey) runner->DoV();
                     }}};
+  } else if (pose.action == Pose::kRoll) {
+    // The double jump is the first turn of it.
+    clip.events = {{ClipEvent::kAtEnd, [](Object& object) {
+                      auto& ichika = object.Need<Ichika>();
+                      if (Pose(ichika.anim->GetInt("action")) == Pose::kDoubleJump) ichika.DoRoll();
+                    }}};
   }
   return clip;
 }
@@ -156,8 +163,8 @@ void DressAngel(Object& object, Heroine who, int order) {
   Animate(object, Folder(who) + "angel", 8, order);
 }
 
-void DressKey(Object& object) {
-  object.Add<SpriteRenderer>("Prop/keyRed", kOrderItem);
+void DressKey(Object& object, int level) {
+  object.Add<SpriteRenderer>(KeyPictureOf(level), kOrderItem);
   Animate(object.AddChild("Glow", {0, 0.4f}), "Prop/keyGlow", 8, kOrderItem - 1);
 }
 

@@ -23,7 +23,8 @@ enum class Heroine { kZorine, kIchika };
 void DressRunner(Object& object, Heroine who, int order = kOrderRunner);
 void DressAngel(Object& object, Heroine who, int order = kOrderRunner);
 // Stands on its origin, 0.75 high, in a glow. For a gold door show "Prop/keyYellow" instead.
-void DressKey(Object& object);
+void DressKey(Object& object, int level);
+inline constexpr Rect kKeyOutline{{-0.17f, 0}, {0.17f, 0.72f}};
 // About its middle, 0.8 high.
 void DressBow(Object& object, int order = kOrderItem);
 

@@ -52,8 +52,8 @@ void BuildLife(LevelBuild& level, const MapObject& entry) {
 void BuildFakeKey(LevelBuild& level, const MapObject& entry) {
   Object& key = level.Place(entry, kTagFakeKey, entry.Feet());
   key.tag = kTagFakeKey;
-  key.Add<Collider>(Shape::Rectangle({{-0.17f, 0}, {0.17f, 0.72f}}));
-  DressKey(key);
+  key.Add<Collider>(Shape::Rectangle(kKeyOutline));
+  DressKey(key, level.map.number);
 }
 
 Object& AddZone(LevelBuild& level, const MapObject& entry, const char* tag,

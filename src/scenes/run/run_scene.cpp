@@ -1,12 +1,12 @@
 #include "scenes/run/run_scene.h"
 
-#include "core/effects/fades.h"
 #include "core/game_control.h"
 #include "core/tables/colors.h"
 #include "engine/physics/collider.h"
 #include "runner/flow/level_tables.h"
 #include "runner/flow/run_manager.h"
 #include "runner/ichika.h"
+#include "runner/level_names.h"
 #include "runner/runner_levels.h"
 #include "runner/tags.h"
 #include "runner/zorine2.h"
@@ -25,31 +25,19 @@
 namespace nivalune {
 namespace {
 
-constexpr int kDespair = 64;
-constexpr int kRescueRaid = 75;
-constexpr int kShotInTheDark = 76;
-
-constexpr Rect kKeyOutline{{-0.17f, 0}, {0.17f, 0.72f}};
 constexpr Vec2 kInHerHands{0.2f, 0.35f};
-
-// Idle until the story enables them.
-void AddFades(Object& object) {
-  object.Add<FadeInSprite>().SetEnabled(false);
-  object.Add<FadeOutSprite>().SetEnabled(false);
-}
 
 void BuildKey(Object& key, int level) {
   key.tag = kTagKey;
   key.Add<Body>();
   key.Add<Collider>(Shape::Rectangle(kKeyOutline), ColliderOptions{.friction = kGrip});
-  if (KeyLookOf(level) != KeyLook::kBow) return DressKey(key);
+  if (!HasBowForKey(level)) return DressKey(key, level);
   Animate(key.AddChild("Glow", kKeyOutline.Centre()), "Prop/keyGlow", 8, kOrderItem - 1);
   DressBow(key.AddChild("Bow", kKeyOutline.Centre()));
 }
 
 void AddRunners(Object& scene, int level) {
   const RunnerObjects runners = BuildRunners(scene);
-  for (Object* runner : {&runners.zorine, &runners.ichika, &runners.zorine2}) AddFades(*runner);
   const Cast cast = CastOf(level);
   (cast == Cast::kZorine ? runners.zorine : runners.ichika).Show();
   if (cast != Cast::kBoth) return;
@@ -62,7 +50,6 @@ void AddRunners(Object& scene, int level) {
 Object& AddBowProp(Object& holder) {
   Object& bow = Hidden(holder.AddChild("KizunaBow", kInHerHands));
   DressBow(bow, kOrderRunner + 1);
-  AddFades(bow);
   return bow;
 }
 
@@ -77,7 +64,6 @@ void AddStoryProps(Object& scene, RunManager& run, int level) {
     scene.Child("Ichika").Need<Ichika>().fakeKizunaBow75 = AddBowProp(scene.Child("Ichika"));
     Object& heroine = scene.AddChild("ZorineBody", KeyPositionOf(level) + Vec2{0.8f, 0});
     Animate(heroine, "Zorine/asleep", 3, kOrderItem);
-    AddFades(heroine);
     run.zorineBody75 = heroine;
   } else if (level == kShotInTheDark) {
     run.fakeKizunaBow76 = AddBowProp(scene.Child("Ichika"));
@@ -103,7 +89,6 @@ void AddPanels(Object& scene, RunManager& run) {
   run.lightningPanel = BuildLightningPanel(canvas);
   AddStoryPanels(canvas, run, Gc().selectedGirlID);
   AddOverlays(canvas, run);
-  run.canvas = AddNode(canvas, "Story");
   AddTitlePanel(canvas, run);
   AddGameOverPanel(canvas, run);
   AddCurtains(canvas, run);

@@ -1,6 +1,7 @@
 #include "scenes/run/runners.h"
 
 #include "engine/physics/collider.h"
+#include "runner/flow/level_tables.h"
 #include "runner/ichika.h"
 #include "runner/tags.h"
 #include "runner/zorine.h"
@@ -12,8 +13,7 @@
 namespace nivalune {
 namespace {
 
-constexpr Vec2 kStart{-4.41f, 6};
-constexpr Vec2 kPartnerStart{-4.21f, 6};
+constexpr LevelStart kStart;
 // Clear of her origin, so that she rests with her feet on the ground's very surface.
 constexpr Rect kFigure{{-0.3f, 0.005f}, {0.3f, 0.7f}};
 constexpr Vec2 kCrown{0.05f, 0.95f};
@@ -44,9 +44,9 @@ Kind& AddRunner(Object& parent, const std::string& name, Heroine who, Vec2 at) {
 }  // namespace
 
 RunnerObjects BuildRunners(Object& parent) {
-  auto& zorine = AddRunner<Zorine>(parent, "Zorine", Heroine::kZorine, kStart);
-  auto& ichika = AddRunner<Ichika>(parent, "Ichika", Heroine::kIchika, kStart);
-  auto& partner = AddRunner<Zorine2>(parent, "Zorine2", Heroine::kZorine, kPartnerStart);
+  auto& zorine = AddRunner<Zorine>(parent, "Zorine", Heroine::kZorine, kStart.lead);
+  auto& ichika = AddRunner<Ichika>(parent, "Ichika", Heroine::kIchika, kStart.lead);
+  auto& partner = AddRunner<Zorine2>(parent, "Zorine2", Heroine::kZorine, kStart.partner);
 
   Object& popSmoke = parent.AddChild("PopSmoke");
   for (int i = 0; i < kPuffs; ++i) {

@@ -3,6 +3,7 @@
 #include "core/game_control.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "runner/level_names.h"
 #include "runner/tags.h"
 #include "world/dragon/dragon_scripts.h"
 
@@ -37,7 +38,6 @@ constexpr Mode kModes[] = {
     {ZadovFadesAway, kLazyWings},
 };
 
-constexpr int kLeapOfFaith = 54;
 // Slower than she runs, so that she comes to the key on his back.
 constexpr Pace kCarryHome{1.65f, 0.55f};
 

@@ -91,6 +91,26 @@ TEST_F(FinalLevelTest, RunningOutOfTimeCostsALifeAndLeadsBackToTheContinueScreen
   EXPECT_THAT(ShownTexts(), Not(Contains("until teleport ready")));
 }
 
+TEST_F(FinalLevelTest, ARetryDuringZadovsLastStrikeBeginsAtFullSpeed) {
+  Open(kFinalLevel);
+  ASSERT_TRUE(WaitFor([] { return Her().Position().x > 30; }));
+  Her().HitEnemy();
+  ASSERT_TRUE(WaitFor([] { return TimeScale() < 1; }));
+  Play("click RetryButton\nwait 1");
+  ASSERT_FALSE(Her().dead);
+  EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(FinalLevelTest, TheCountdownDoesNotFollowIntoAnotherLevel) {
+  Open(kFinalLevel);
+  ASSERT_TRUE(WaitFor([] { return Gc().finalClockOn; }, 90));
+  Her().HitEnemy();
+  Gc().currentFinalTime = 3000;
+  Open(65);
+  Wait(5);
+  EXPECT_EQ(Scene(), "Run");
+}
+
 TEST_F(FinalLevelTest, ADeathInAnyStageCanBeRetried) {
   const std::pair<const char*, bool (*)()> kStages[] = {
       {"ride", [] { return Her().Position().x > 5; }},

@@ -23,18 +23,37 @@ TEST_F(StoryTest, TheGirlsAnswerEachOtherInPairs) {
   }
 }
 
+TEST_F(StoryTest, TheTalkAboutADipIsOverBeforeLevel88Is) {
+  BeginReplay(88);
+  ASSERT_TRUE(ListenToTheEnd());
+  EXPECT_THAT(said, ElementsAre("You OK?", "Yeah, thanks to you.",
+                                "Happy to help! ...Er, fancy a dip!?", "May as well!"));
+  EXPECT_FALSE(SpeechBubble::instance->object().shown());
+}
+
+TEST_F(StoryTest, Level65TeachesTheDoubleJumpUntilLevel1HasBeenCleared) {
+  for (const bool cleared : {false, true}) {
+    Play(fmt::format("set kizunaBow {}", cleared));
+    Open(65);
+    Wait(8);
+    EXPECT_EQ(std::ranges::count(ShownTexts(), "Click or press space twice to double jump!"),
+              !cleared);
+  }
+}
+
 TEST_F(StoryTest, EveryLateLevelSaysItsLinesAndLeavesTimeAsItFoundIt) {
   const struct {
     int level;
     size_t lines;
     const char* last;
-  } kLevels[] = {{92, 4, "Wait till Ichika sees this!"},
+    bool vanishes = false;
+  } kLevels[] = {{92, 4, "Wait till Ichika sees this!", true},
                  {93, 2, "What on Earth?!"},
-                 {94, 0, nullptr},
+                 {94, 0, nullptr, true},
                  {95, 0, nullptr},
-                 {96, 2, "Infinity?!"},
-                 {98, 1, nullptr}};
-  for (const auto& [level, lines, last] : kLevels) {
+                 {96, 2, "Infinity?!", true},
+                 {98, 1, nullptr, true}};
+  for (const auto& [level, lines, last, vanishes] : kLevels) {
     SCOPED_TRACE(level);
     said.clear();
     BeginReplay(level);
@@ -42,7 +61,8 @@ TEST_F(StoryTest, EveryLateLevelSaysItsLinesAndLeavesTimeAsItFoundIt) {
     EXPECT_EQ(Her().sprite->color.a, 1);
     ASSERT_EQ(said.size(), lines);
     EXPECT_TRUE(!last || said.back() == last);
-    WaitForNextScene();
+    ASSERT_TRUE(WaitForText(fmt::format("Door {} Unlocked!", level)));
+    EXPECT_EQ(Her().sprite->color.a, vanishes ? 0 : 1);
     EXPECT_EQ(TimeScale(), 1);
   }
 }

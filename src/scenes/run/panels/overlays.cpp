@@ -20,8 +20,9 @@ void AddTip(Object& canvas, RunManager& run) {
   run.tipText = tip;
 }
 
+// High up, to be clear of the runners where the view climbs.
 void AddDate(Object& canvas, RunManager& run) {
-  auto& heading = Hidden(AddLabel(canvas, "TimeText", {0, -496, 640, 0, Align::kTop},
+  auto& heading = Hidden(AddLabel(canvas, "TimeText", {0, -255, 640, 0, Align::kTop},
                                   "- TIME ANOMALY -", {.size = 36, .color = kSunGold}));
   AddLabel(heading, "Date", {0, -58}, "", {.size = 60, .font = Font::kCode});
   heading.object().Add<TimeText>();

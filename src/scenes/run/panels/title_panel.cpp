@@ -39,15 +39,15 @@ void AddTitlePanel(Object& canvas, RunManager& run) {
   // Marathon clocks hang below the top bar, so the titles keep clear of them.
   auto& logo = AddPicture(panel, "GameTitle", {0, -332, 0, 0, Align::kTop}, "Run/logo");
   title.ltpGameTitle = Sliding(logo, kGameTitleSpeed).object().Need<Slide>();
-  title.ltpLevelTitle = Sliding(
-      AddLabel(panel, "LevelTitle", {-52, -436, 0, 0, Align::kTop}, "Level", {.size = 68}),
-      kLevelTitleSpeed);
+  title.ltpLevelTitle =
+      Sliding(AddLabel(panel, "LevelTitle", {-52, -436, 0, 0, Align::kTop}, "Level", {.size = 68}),
+              kLevelTitleSpeed);
   title.ltpLevelNumTitle =
       Sliding(AddLabel(panel, "LevelNumTitle", {70, -432, 0, 0, Align::kTop, Align::kLeft}, "",
                        {.size = 80, .align = Align::kLeft}),
               kLevelTitleSpeed);
 
-  auto& name = Hidden(AddLabel(panel, "TheLevelTitle", {0, -514, 680, 0, Align::kTop}, "",
+  auto& name = Hidden(AddLabel(panel, "TheLevelTitle", {0, -523, 680, 0, Align::kTop}, "",
                                {.size = 40, .color = RampOf(Hue::kGold).light}));
   name.object().Add<FadeCanvasGroup>();
   title.ltpTheLevelTitle = Sliding(name, kLevelNameSpeed);

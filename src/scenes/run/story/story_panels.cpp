@@ -2,16 +2,13 @@
 #include "core/effects/pulses.h"
 #include "core/effects/story_effects.h"
 #include "runner/flow/run_manager.h"
+#include "runner/level_names.h"
 #include "scenes/kit/kit.h"
 #include "scenes/run/story/story_stage.h"
 #include "world/run_24_panel.h"
 
 namespace nivalune {
 namespace {
-
-constexpr int kRealTime = 24;
-constexpr int kShineBright = 92;
-constexpr int kTheChase = 99;
 
 // The clock fades first and then the whirl behind it, all within the second of slow motion.
 void BuildTimePanel(Object& panel) {
