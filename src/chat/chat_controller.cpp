@@ -12,6 +12,7 @@
 #include "chat/rewards.h"
 #include "chat/terminal_show.h"
 #include "core/audio/sound_manager.h"
+#include "core/control/prizes.h"
 #include "core/game_control.h"
 #include "core/tables/colors.h"
 #include "core/tables/girl_data.h"

@@ -2,7 +2,6 @@
 
 #include "core/control/prizes.h"
 #include "core/game_control.h"
-#include "core/links.h"
 #include "core/tables/tunables.h"
 #include "hub/bag/item_controller.h"
 
@@ -99,19 +98,6 @@ void TakeEvent(int eventID) {
   if (eventID == kKizunaBowEventDone) {
     Gc().StartKizunaChargeCheck();
     if (ItemController::instance) ItemController::instance->ActivateKizunaBow();
-  }
-}
-
-void ShowRewards() {
-  if (TopBar* bar = TopBar::current) {
-    bar->UpdateGold();
-    bar->UpdateLives();
-    bar->UpdateBagItems();
-  }
-  if (FlyIns* flyIns = FlyIns::current) {
-    flyIns->AddGold();
-    flyIns->AddLife();
-    flyIns->AddStuffToBag();
   }
 }
 

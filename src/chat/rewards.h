@@ -17,7 +17,5 @@ ChatReward RewardOf(int eventID);
 void Give(const ChatReward& reward);
 // Gives the event's reward, with whatever else goes with it, and marks it done. Does not save.
 void TakeEvent(int eventID);
-// Brings the top bar's numbers up to date and lets the queued rewards fly in.
-void ShowRewards();
 
 }  // namespace nivalune

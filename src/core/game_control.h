@@ -13,6 +13,7 @@
 namespace nivalune {
 
 class SaveFile;
+class Text;
 
 // The one long-lived controller: it owns the save record and carries what scenes hand to each
 // other. Its operations are in control/, a file for each group; questions that need only the
@@ -36,6 +37,7 @@ class GameControl : public Behaviour, public PlayState, public AppState {
   Ref<Object> topUI;
   Ref<Object> moePanel;
   Ref<Object> secretPanel;
+  Ref<Text> debugText;
   // The controller's child that carries the behaviours shared by the hub's buttons.
   Ref<Object> levelManager;
 
@@ -110,6 +112,11 @@ class GameControl : public Behaviour, public PlayState, public AppState {
 
   // Posts the clear of level `selectedGirlID` to the event log, unless `testMode` is set.
   void LogLevelClear();
+
+  // For hunting a fault; the game itself calls neither. The first adds to `debugText`, if a scene
+  // has set one, and the second lists the record on standard error.
+  void DebugText(std::string_view text) const;
+  void DebugGameData() const;
 
  private:
   void NewGame();

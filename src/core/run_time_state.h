@@ -127,6 +127,8 @@ struct AppState {
   DateTime maraFinishDate;
   bool newMaraRecord = false;
   int prevBestMaraTime = 0;
+  int prevBestMaraLivesLost = 0;
+  DateTime prevBestMaraDate;
   LevelTimes prevBestMaraLevelTimes{};
 
   // What was last fetched from the hall of fame, by marathon mode.

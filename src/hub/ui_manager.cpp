@@ -19,8 +19,6 @@
 namespace nivalune {
 namespace {
 
-constexpr int kAllGirls = kHeroineID - 1;
-
 // The counter moves left to make room for a total of two digits.
 constexpr float kShortCounterX = -51;
 constexpr float kLongCounterX = -59;

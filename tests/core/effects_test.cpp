@@ -3,7 +3,9 @@
 #include "core/effects/blinks.h"
 #include "core/effects/fades.h"
 #include "core/effects/fireworks.h"
+#include "core/effects/movers.h"
 #include "core/effects/pulses.h"
+#include "core/effects/story_effects.h"
 #include "core/effects/time_text.h"
 #include "core/effects/typewriter.h"
 #include "engine/ui/text.h"
@@ -137,6 +139,46 @@ TEST_F(Effects, APuffPlaysEachTimeItIsShown) {
     EXPECT_TRUE(puff.shown());
     Wait(0.5);
     EXPECT_FALSE(puff.shown());
+  }
+}
+
+TEST_F(Effects, ACrossFadeTurnsBackFromWhereItIs) {
+  label.color.a = 0;
+  CrossFadeImage& fade = object.Add<CrossFadeImage>(1.f);
+  Wait(0.5);
+  fade.ReverseFade();
+  Wait(0.05);
+  EXPECT_NEAR(label.color.a, 0.5, 0.05);
+  Wait(1);
+  EXPECT_EQ(label.color.a, 0);
+}
+
+TEST_F(Effects, APictureScrollsOnceAndRests) {
+  for (const auto& [direction, end] :
+       {std::pair{90, Vec2{500, 0}}, {270, {-500, 0}}, {180, {0, 500}}}) {
+    Object& picture = object.AddChild("Picture");
+    picture.Add<ScrollCG>(direction, 400);
+    Wait(2);
+    EXPECT_EQ(picture.position, end) << direction;
+  }
+}
+
+TEST_F(Effects, AClockSpinsFadesAndIsWholeAtItsNextShowing) {
+  object.Hide();
+  object.Add<FadeImage>(0.5f, 1.f, 0.f).SetEnabled(false);
+  for (const char* part : {"Dial", "Face", "Hands"}) object.AddChild(part).Add<Text>();
+  object.Child("Dial").Add<FadeImage>(1.f, 1.f, 0.f);
+  object.Child("Dial").Add<ClockFace>();
+  for (int showing = 0; showing < 2; ++showing) {
+    object.Show();
+    Wait(0.9);
+    EXPECT_EQ(label.color, kWhite);
+    EXPECT_GT(object.Child("Dial").rotation, 250);
+    EXPECT_FLOAT_EQ(object.Child("Hands").rotation, -object.Child("Dial").rotation);
+    Wait(0.45);
+    EXPECT_LT(label.color.a, 0.5);
+    Wait(0.4);
+    EXPECT_FALSE(object.active());
   }
 }
 

@@ -134,6 +134,12 @@ TEST_F(Controller, TheStoryRunVisitsEveryLevelWithIchikasEscapeAfter64) {
   EXPECT_TRUE(Gd().eventsDone[kStoryRunDone]);
 }
 
+TEST_F(Controller, ClearingTheLastDoorOutOfTurnEndsTheStoryRunToo) {
+  Play("set selectedGirlID 99\nset doorUnlocked[98] true");
+  Gc().SetCurrentLevel();
+  EXPECT_TRUE(Gd().eventsDone[kStoryRunDone]) << "or the shop and the final level would stay shut";
+}
+
 TEST_F(Controller, ALevelClearIsPostedWithItsFieldsInOrderAndItsDigest) {
   StandInServer server({.secretHashKey = "8letters"});
   dataFolder.Write("settings.json", R"({"secretHashKey": "8letters"})");
@@ -233,11 +239,24 @@ TEST_F(Controller, AMarathonRecordNeedsLessTimeOrFewerDeaths) {
   EXPECT_TRUE(Gc().newMaraRecord);
   EXPECT_THAT(Gd().bestCH2LevelTimes, ElementsAre(0, 0, 7, 9, 9, 9, 9, 9, 9, 9));
   EXPECT_EQ(Gc().prevBestMaraLevelTimes[3], 7);
+  EXPECT_EQ(Gc().prevBestMaraLivesLost, 1);
 
   // The full course ends one level past its splits.
   Play("set marathonMode 0");
   Gc().FinishMarathon();
   EXPECT_EQ(Gd().bestFullLevelTimes[99], 9);
+}
+
+TEST_F(Controller, ListsTheRecordForDebugging) {
+  Play("set girlAccessories[1] 8 10\nset lastNightTime 2026-03-07T18:30:00");
+  testing::internal::CaptureStderr();
+  Gc().DebugGameData();
+  const std::string log = testing::internal::GetCapturedStderr();
+  for (const char* line :
+       {"nGold 300\n", "girlAccessories [[], [8, 10], []", "doorUnlocked [false,",
+        "lastNightTime 7 Mar 2026 18:30:00\n", "currentLevel 2\n"}) {
+    EXPECT_THAT(log, testing::HasSubstr(line));
+  }
 }
 
 }  // namespace

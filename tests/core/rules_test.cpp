@@ -24,6 +24,10 @@ GameData WithGirlsUpTo(int last) {
 }
 
 TEST(Tables, AreConsistent) {
+  const auto heroine = GirlData::GetGirlData().back();
+  EXPECT_EQ(heroine[GirlData::TxtToIndex("pictureID")], kHeroineID);
+  EXPECT_EQ(heroine[GirlData::TxtToIndex("PictureID")], 50)
+      << "an unknown name is the first column";
   int items = 0;
   for (int id = 1; id <= kHeroineID; ++id) {
     EXPECT_EQ(GirlData::GetFriend(GirlData::GetFriend(id)), id);

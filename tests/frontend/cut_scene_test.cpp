@@ -2,6 +2,7 @@
 
 #include "core/game_control.h"
 #include "engine/engine.h"
+#include "engine/platform/services.h"
 #include "playtest/screen_contents.h"
 #include "support/game_test.h"
 
@@ -70,6 +71,15 @@ TEST_F(CutScenes, TheCreditsCountAsWatchedNearTheirEndAndThenWait) {
   EXPECT_FALSE(engine().stage.Find("SayonaraImage"));
   Play("key Space\nuntil Girls 1\nset gameClear true\nload Credits\nwait 61");
   EXPECT_TRUE(engine().stage.Find("SayonaraImage"));
+}
+
+TEST_F(CutScenes, TheBackKeyLeavesTheCreditsUnwatched) {
+  for (const std::string key : {"Escape", "XboxY"}) {
+    Start("load Credits\nwait 5\nkey " + key + "\nuntil Girls 1\nwait 60");
+    EXPECT_EQ(TimesPlayed(Sound::backButton), 1);
+    EXPECT_FALSE(Gd().creditsWatched);
+    EXPECT_FALSE(GetServices().device.keepAwake);
+  }
 }
 
 }  // namespace

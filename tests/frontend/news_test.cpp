@@ -102,5 +102,21 @@ TEST_F(News, ABadServerShowsNothingAndIsAskedAgainNextTime) {
   EXPECT_TRUE(Shown("NewsButton"));
 }
 
+TEST_F(News, AServerThatIsDownOrUntrustedShowsNothingAndHoldsNobodyUp) {
+  for (const bool down : {true, false}) {
+    // The settings are left with the address and certificate of a server that has gone.
+    StandInServer().WriteSettings(dataFolder.Path());
+    if (!down) {
+      dataFolder.Write("settings.json", fmt::format(R"({{"server": "{}"}})", server.Address()));
+    }
+    Restart();
+    ASSERT_TRUE(GetServices().web.Reachable());
+    AwaitReply();
+    EXPECT_FALSE(Shown("NewsButton"));
+    Play("load MainMenu\nclick PlayButton\nuntil Intro 1");
+  }
+  EXPECT_THAT(server.Posts(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace nivalune

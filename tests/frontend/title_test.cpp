@@ -25,7 +25,7 @@ class Title : public GameTest {
       gd.nightNum = night;
     });
     Restart();
-    Game().game.stage.AddScene("Chat", [](Object&) {});
+
     Wait(0.1);
   }
   Object& InSky(const std::string& name) { return *engine().stage.Find(name); }
@@ -111,7 +111,8 @@ TEST_F(Title, TheMoonCountsDownToTheNextDreamAndThenOpensIt) {
   EXPECT_EQ(Scene(), "MainMenu");
   Tap("Moon");
   EXPECT_EQ(Scene(), "Chat");
-  EXPECT_TRUE(Gc().talkingToVada);
+  Play("click EventButton");
+  EXPECT_EQ(SavedRecord().nightNum, 4);
 }
 
 TEST_F(Title, AStarPaysOnceAndThenDances) {
@@ -129,6 +130,37 @@ TEST_F(Title, AStarPaysOnceAndThenDances) {
     EXPECT_EQ(Gc().selectedGirlID, 68);
     EXPECT_EQ(SavedRecord().nGold, gold + 5000);
   }
+}
+
+TEST_F(Title, AWishMetInTheHubLightsAStarThatOpensHerSpecialChat) {
+  PrepareSave([](GameData& gd) {
+    gd.introShown = gd.eventsDone[kStoryRunDone] = gd.metSolomon = true;
+    gd.reelStatus[GirlSlot(7)] = kReelStatusGirl;
+    gd.girlAdventuresDone[7] = 43;
+  });
+  Play("wait 0.1\nclick PlayButton\nuntil Girls 1\nwait 0.2");
+  Play("click Girl7/Canvas/ChatButton\nuntil Chat 1\nclick BackButton\nuntil Girls 1");
+  Play(R"(click ShopButton
+          until Shop 1
+          click ShopItem9
+          click BuyButton
+          click BackButton
+          until Girls 1
+          click BagButtonOpen
+          click NextButton
+          click NextButton
+          click Item9/Toggle
+          wait 0.2
+          click Girl7)");
+
+  Restart();
+  Wait(0.3);
+  Tap("Star7");
+  ASSERT_EQ(Scene(), "Chat");
+  EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("The star unfolds")));
+  EXPECT_EQ(SavedRecord().nGold, 300 - 100 + 5000);
+  Play("click StarsButton\nuntil MainMenu 1");
+  EXPECT_FALSE(Gc().spEventActive);
 }
 
 }  // namespace

@@ -31,9 +31,7 @@ TEST_F(BagTest, OneItemIsSelectedAtATimeAndTheHelpFollows) {
 
 TEST_F(BagTest, TheCounterGivesItsRewardOnceAndOtherwiseShowsTheAlphabet) {
   Enter("set lettersUnlocked[0..25] true\nset eventsDone[9] true");
-  Object& alphabet = engine().stage.scene().AddChild("Alphabet");
-  alphabet.Hide();
-  Hub().alphabetPanel = alphabet;
+  const Object& alphabet = *Hub().alphabetPanel;
   Select(kItemLapisLazuli);
   EXPECT_EQ(TextAt("Item15/QuantityCanvas/ItemTotal"), "Ready!");
   Select(kItemCounter);

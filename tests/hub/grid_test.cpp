@@ -39,8 +39,10 @@ TEST_F(GridTest, ADoorOpensIntoAGirlWhoAdventuresIsDressedAndReplaysHerLevel) {
   EXPECT_EQ(TextAt("Girl3/Canvas/NameText"), "Rena");
   EXPECT_FALSE(Shown("Door3"));
   Play("click Girl3/Canvas/ChatButton\nuntil Chat 1");
-  Play("set girlChatsRead[3] 1\nset girlAdventureTime[3] 45");
-  Return();
+  EXPECT_EQ(Gd().girlAdventureTime[3], kAdventureTimeMax) << "her first chat rests her";
+  Play(
+      "set currentLevel 99\nclick BackButton\nuntil Girls 1\nset girlAdventureTime[3] 45\nwait "
+      "0.2");
 
   Play("click Girl3/Canvas/AdventureButton");
   EXPECT_GE(Gd().nGold, 350);
@@ -62,7 +64,7 @@ TEST_F(GridTest, ADoorOpensIntoAGirlWhoAdventuresIsDressedAndReplaysHerLevel) {
 
   Enter();
   EXPECT_TRUE(Shown("Girl3/Portrait/Worn/CatEars"));
-  EXPECT_EQ(Hub().Girl(3)->numText->color, kWpSalmon);
+  EXPECT_EQ(Hub().Girl(3)->badge->color, kWpSalmon);
   EXPECT_EQ(Gd().girlAdventureTime[3], 100);
   EXPECT_EQ(Gd().girlAdventuresDone[3], 1);
   EXPECT_THAT(std::vector(Gd().nItems.begin(), Gd().nItems.begin() + 9),
@@ -110,7 +112,9 @@ TEST_F(GridTest, AReelTakesGemsMissesAndWins) {
 
 TEST_F(GridTest, AGirlWonIsFreeEvenIfTheHubIsLeftDuringTheSpin) {
   Enter("set reelStatus[10] 0\nset girlCaptured[11] true\nset nGold 750");
-  EXPECT_TRUE(Shown("Reel11/Canvas/Labels/ProfilePic"));
+  Play("set girlAccessories[11] 8");
+  Return();
+  EXPECT_TRUE(Shown("Reel11/Canvas/Labels/ProfilePic/Worn/CatEars")) << "as she was last dressed";
   RigSpin(101, 650);
   Play("click Reel11\nload Chat");
   EXPECT_FALSE(SavedRecord().girlCaptured[11]);
@@ -144,7 +148,7 @@ TEST_F(GridTest, TheBowLinksAPairAndSpendsArrowsOnWrongOnes) {
   EXPECT_EQ(Hub().Girl(2)->card->color, kWhite);
 
   Play("set girlFriendStatus[2..99] 2\nset kizunaCharge 25");
-  EXPECT_TRUE(Shown("KizunaTipText"));
+  EXPECT_TRUE(Shown("KizunaTipText") && Shown("FinalButton"));
   Select(kItemKizunaBow);
   Play("click Girl1\nuntil Zorine 1");
 }
@@ -176,6 +180,9 @@ TEST_F(GridTest, TheBarShowsTheShareOfItemsFoundWithHalvesToEven) {
     Return();
     EXPECT_EQ(TextAt(fmt::format("Girl{}/Canvas/ItemsPercentText", level)), text);
   }
+  BarController& bar = *Hub().Girl(level)->adventureBar;
+  bar.UpdateAdvBar(-25);
+  EXPECT_FLOAT_EQ(bar.bar->fillAmount, 0.75f);
 }
 
 TEST_F(GridTest, EveryRebuildShowsExactlyWhatTheRecordHolds) {
@@ -228,7 +235,7 @@ TEST_F(GridTest, ScrollsToItsEndAndOpensAtTheLastLevelOnEveryScreen) {
       ASSERT_EQ(Scene(), "Girls") << "a drag is no tap";
       ASSERT_TRUE(InReach(99));
 
-      for (const int level : {99, 1, 9, 50, 89, 91}) {
+      for (const int level : {99, 1, 9, 48, 89, 91}) {
         Gc().selectedGirlID = level;
         Return();
         Gc().selectedGirlID = 0;

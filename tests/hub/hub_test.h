@@ -14,16 +14,12 @@ namespace nivalune {
 using testing::HasSubstr;
 using testing::Not;
 
-// The real hub and shop. The scenes that they lead to are empty ones.
+// The real game, entered at its hub.
 class HubTest : public GameTest {
  protected:
   // Starts the game afresh, runs the script and enters the hub.
   void Enter(std::string_view script = "") {
     Restart();
-    for (const char* name :
-         {"Run", "Chat", "Zorine", "AdventureEvent", "Battle", "CardBattle", "Intro", "MainMenu"}) {
-      engine().stage.AddScene(name, [](Object& scene) { scene.AddChild("Stub").Add<Stub>(); });
-    }
     Play(script);
     Return();
   }
@@ -52,11 +48,6 @@ class HubTest : public GameTest {
     return TextAt(fmt::format("TipText{}/Bubble/Text", tip));
   }
   static size_t SlotsShown(std::string_view kind) { return engine().stage.FindTagged(kind).size(); }
-
- private:
-  struct Stub : Behaviour {
-    void OnStart() override { Gc().SetupScene(engine().stage.sceneName()); }
-  };
 };
 
 }  // namespace nivalune

@@ -1,3 +1,4 @@
+#include "core/effects/movers.h"
 #include "core/navigation/change_scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget_search.h"
@@ -6,6 +7,7 @@
 #include "hub/panels/reel_lines.h"
 #include "hub/panels/small_panels.h"
 #include "scenes/hub/portrait.h"
+#include "scenes/kit/kit.h"
 
 namespace nivalune {
 namespace {
@@ -24,7 +26,7 @@ TEST_F(PanelsTest, AnOldSaveIsLedThroughItsFirstSpinChatAndAdventures) {
   Play("click Reel1\nwait 6");
   EXPECT_EQ(TextAt("IntroPanel/Tip/Bubble/Text"), "Tap to Chat!");
   Play("click Girl1/Canvas/ChatButton\nuntil Chat 1");
-  Play("set doAdvTimePanel true\nset girlAdventureTime[1] 25");
+  Play("set girlAdventureTime[1] 25");
   Return();
   EXPECT_FALSE(Shown("IntroPanel") || Shown("ContinueButton"));
   Play("wait 10\nclick ContinueButton");
@@ -44,6 +46,35 @@ TEST_F(PanelsTest, AnOldSaveIsLedThroughItsFirstSpinChatAndAdventures) {
   EXPECT_EQ(TipText(2), "Tap to\nPlay Level!");
 }
 
+TEST_F(PanelsTest, AnOldSaveFileOfEachChapterShowsItsGridAndKeepsItsSpinRules) {
+  const struct {
+    int found, slots, reel;
+    const char* refusal;
+  } kChapters[] = {{0, 1, 1, ""},
+                   {4, 9, 9, "Hmmm, better get #5 first..."},
+                   {9, 27, 27, ""},
+                   {27, 54, 54, ""},
+                   {54, 90, 65, "Not yet..."},
+                   {90, 99, 99, "Not yet..."}};
+  for (const auto& chapter : kChapters) {
+    SCOPED_TRACE(chapter.found);
+    PrepareSave([&](GameData& gd) {
+      gd.gameDataCreationVersion = "1.02";
+      gd.gameLevelReached = kChapterArrival;
+      gd.nGold = 5000;
+      std::ranges::fill(gd.reelStatus, kReelStatusReel);
+      std::fill_n(gd.reelStatus.begin(), chapter.found, kReelStatusGirl);
+    });
+    Enter();
+    EXPECT_EQ(SlotsShown("Girl") + SlotsShown("Reel"), chapter.slots);
+    EXPECT_EQ(Shown("IntroPanel"), chapter.found == 0);
+    const std::string reel = fmt::format("Reel{}", chapter.reel);
+    Play("click " + reel);
+    EXPECT_EQ(Bubble(reel), chapter.refusal);
+    EXPECT_EQ(SavedRecord().nGold < 5000, Bubble(reel).empty());
+  }
+}
+
 TEST_F(PanelsTest, TheGemLessonLeadsFromTheReelThroughTheBagAndBack) {
   Enter(R"(set reelStatus[5..99] 0
            set reelStatus[4] 2
@@ -55,11 +86,11 @@ TEST_F(PanelsTest, TheGemLessonLeadsFromTheReelThroughTheBagAndBack) {
   EXPECT_THAT(TextAt("Reel7Panel/HeroTextBox/HeroText"), HasSubstr("Airi was talking about"));
   Play("click ContinueButton");
   for (const auto& [words, press] : {std::pair{"Click to Open!", "BagButtonOpen"},
-                                    {"Click!", "NextButton"},
-                                    {"Click!", "NextButton"},
-                                    {"Click!", "NextButton"},
-                                    {"Click Gem\nto Select!", "Item13"},
-                                    {"Click Reel to\nUse Gems!", "Reel7"}}) {
+                                     {"Click!", "NextButton"},
+                                     {"Click!", "NextButton"},
+                                     {"Click!", "NextButton"},
+                                     {"Click Gem\nto Select!", "Item13"},
+                                     {"Click Reel to\nUse Gems!", "Reel7"}}) {
     EXPECT_EQ(TipText(), words);
     EXPECT_EQ(Hub().tipText1->target, engine().stage.Find(press));
     Play(fmt::format("click {}", press));
@@ -81,9 +112,11 @@ TEST_F(PanelsTest, NoTapGoesThroughAPanelAndEachClearsItsFlag) {
     Return();
     EXPECT_FALSE(IsHubCovered() || Shown(name)) << name;
   }
-  Gc().alphabetPanelActive = true;
+  Select(kItemCounter);
+  ASSERT_TRUE(Gc().alphabetPanelActive);
   Game().Tap(door);
   EXPECT_EQ(Scene(), "Girls");
+  Play("load Shop");
 
   Gc().showMidtroPanel = true;
   Return();
@@ -94,6 +127,18 @@ TEST_F(PanelsTest, NoTapGoesThroughAPanelAndEachClearsItsFlag) {
   Play("until Run 1");
 }
 
+TEST_F(PanelsTest, TheBackKeyClosesEachPanelAndTheOptions) {
+  options.platform = Platform::kAndroid;
+  Enter();
+  for (const char* name : {"WaitPanel", "Reel7Panel", "AdvTimePanel", "MidtroPanel"}) {
+    Panel(name).Show();
+    Play("wait 1\nkey Escape");
+    EXPECT_FALSE(IsHubCovered() || Shown(name)) << name;
+  }
+  Play("click OptionsButton\nwait 0.5\nclick MusicOnButton\nkey Escape\nwait 0.1");
+  EXPECT_FALSE(IsHubCovered() || Shown("OptionsPanel") || SavedRecord().music);
+}
+
 TEST_F(PanelsTest, TheWaitPanelOffersWhatCanHelp) {
   options.platform = Platform::kAndroid;
   const std::string broke = R"(set reelStatus[1..99] 0
@@ -101,6 +146,7 @@ TEST_F(PanelsTest, TheWaitPanelOffersWhatCanHelp) {
                                set gameLevelReached 2
                                set girlAdventureTime[1] 25
                                set girlAdventureTime[5] 0
+                               set girlAdventuresDone[5] 0
                                set nGold 0)";
   for (const auto& [change, button, scene] :
        {std::tuple{"", "TalkToAiriButton", "Chat"},
@@ -112,7 +158,7 @@ TEST_F(PanelsTest, TheWaitPanelOffersWhatCanHelp) {
     Play(change);
     Play(fmt::format("wait 7.1\nclick {}\nuntil {} 1", button, scene));
     EXPECT_FALSE(Gc().doingWaitPanel) << button;
-    EXPECT_EQ(Gd().girlAdventureTime[kAiriID], 0) << button;
+    EXPECT_EQ(Gd().girlAdventuresDone[kAiriID], Scene() == "Girls") << button;
   }
 }
 
@@ -156,23 +202,28 @@ TEST_F(PanelsTest, TheCardsThatNothingCallsUpWorkWhenShown) {
 }
 
 TEST_F(PanelsTest, ExtrasShowWhatHasBeenEarned) {
-  Object& scene = LoadTestScene();
-  Object& panel = Hidden(scene.AddChild("Extras"));
-  auto& extras = panel.Add<ExtrasPanel>();
-  for (Ref<Object>* button :
-       {&extras.replayIntroButton, &extras.replayLevel90Button, &extras.replayLevel99Button,
-        &extras.replayEndingButton, &extras.marathonButton, &extras.maraLockedButton}) {
-    *button = panel.AddChild("Button");
-  }
-  Play("set level90CutsceneShown true\nset reelStatus[0..98] 2");
+  Enter("set level90CutsceneShown true\nset reelStatus[0..98] 2");
   for (const bool storyDone : {false, true}) {
     Gd().eventsDone[kStoryRunDone] = storyDone;
-    panel.Show();
-    EXPECT_TRUE(extras.replayLevel90Button->shown() && !extras.replayEndingButton->shown());
-    EXPECT_EQ(extras.marathonButton->shown(), storyDone);
-    EXPECT_NE(extras.maraLockedButton->shown(), storyDone);
-    panel.Hide();
+    Play("click OptionsButton\nwait 0.5");
+    EXPECT_TRUE(Shown("ReplayLevel90Button") && !Shown("ReplayEndingButton"));
+    EXPECT_EQ(Shown("MarathonButton"), storyDone);
+    Play("click OptionsPanel/Panel/CloseButton\nwait 0.1");
   }
+}
+
+TEST_F(PanelsTest, ABouncingTextStandsOverTheFirstSlot) {
+  Enter();
+  Object& label = AddLabel(*Hub().collectionCanvas, "Label", {}, "Here").object();
+  label.Add<BouncingText>();
+  const Vec2 slot = ScreenPosition(*Hub().SlotObject(kIchikaID));
+  float highest = 0;
+  for (int frame = 0; frame < 75; ++frame) {
+    Game().Frame();
+    EXPECT_NEAR(ScreenPosition(label).x, slot.x, 0.1);
+    highest = std::max(highest, ScreenPosition(label).y - slot.y);
+  }
+  EXPECT_NEAR(highest, 30, 1);
 }
 
 TEST_F(PanelsTest, AScenesPortraitShowsItsGirlAsSheIsDressed) {

@@ -36,7 +36,8 @@ TEST_F(TopBarTest, RewardsFlyIntoTheirIconsAndAreClearedAwayByTheNextScene) {
   const std::vector<Object*> icons = Icons();
   ASSERT_EQ(icons.size(), 4) << "those under way are spared";
   const Object* const targets[] = {Bar().bagImage, engine().stage.Find("LivesIcon"),
-                                   engine().stage.Find("GoldIcon"), engine().stage.Find("GoldIcon")};
+                                   engine().stage.Find("GoldIcon"),
+                                   engine().stage.Find("GoldIcon")};
   for (size_t i = 0; i < icons.size(); ++i) {
     EXPECT_LT(Distance(icons[i]->WorldPosition(), targets[i]->WorldPosition()), 10) << i;
   }
@@ -55,9 +56,12 @@ TEST_F(TopBarTest, ALevelTimeIsColouredAgainstTheBestAndTheRecordsSplit) {
     int best, split;
     bool newBest;
     Color color;
-  } kCases[] = {{0, 900, true, kLockedDoorGoldColor}, {1020, 0, true, kLockedDoorGoldColor},
-                {1000, 1000, false, kWhite},          {900, 0, false, kWhite},
-                {900, 1020, false, kDragonGreenChatColor}, {900, 980, false, kLoseGoldColor}};
+  } kCases[] = {{0, 900, true, kLockedDoorGoldColor},
+                {1020, 0, true, kLockedDoorGoldColor},
+                {1000, 1000, false, kWhite},
+                {900, 0, false, kWhite},
+                {900, 1020, false, kDragonGreenChatColor},
+                {900, 980, false, kLoseGoldColor}};
   Play("set marathonMode 2\nset selectedGirlID 4");
   Gc().currentLevelTimes[4] = 1000;
   for (const auto& [best, split, newBest, color] : kCases) {
@@ -88,6 +92,18 @@ TEST_F(TopBarTest, TheBowIsChargedByPairsAndFullOnlyWithEveryGirl) {
     Bar().ShowKizunaChargeIcon();
     EXPECT_THAT(ShownTexts(), testing::Contains(charge));
     EXPECT_EQ(Bar().kizunaChargeIcon->Child("FullMark").shown(), girls == 99);
+  }
+}
+
+TEST_F(TopBarTest, NothingOfAMarathonIsLeftOnTheNextClock) {
+  Play("set runningMarathon true\nset marathonMode 2\nset selectedGirlID 2");
+  Play("set bestMaraTimes[2] 61000\nset bestCH2LevelTimes[2] 9000\nload Run");
+  ASSERT_TRUE(Bar().currentPBTitle->shown());
+  Bar().FlashLevelTime();
+  Play("click MaraQuitButton\nuntil MarathonMode 1");
+  Play("set runningMarathon false\nset selectedGirlID 100\nload Run");
+  for (const Object* part : {Bar().currentPBTitle, Bar().levelTime, Bar().bestLevelTimeFM}) {
+    EXPECT_FALSE(part->active()) << part->name;
   }
 }
 

@@ -152,6 +152,8 @@ def draw(sheet):
     add("lock", (112, 128), at(0, 8, padlock(TINTABLE), s=1.67))
     add("lockGold", (112, 128), at(0, 8, padlock(GOLD), s=1.67))
     add("badge", (52, 52), cel(ring(0, 0, 23), TINTABLE._replace(line=INK), 3.2, (0, -4)))
+    sheet.add("Hub/plate", 72, 58, cel(rounded(2, 2, 68, 54, 27), TINTABLE._replace(
+        shade="#e2e2e2", line=INK), 4, (0, -6)), border=(30, 27, 30, 29))
     add("chatBubble", (64, 64), chat_bubble(WHITE, *(dot(x, 0, 3.8, INK) for x in (-12, 0, 12))))
     add("chatBubbleNew", (64, 64), chat_bubble(PINK, at(0, 0, ICONS["alert"](), s=.62)))
     add("pointer", (80, 100), pointer())

@@ -52,7 +52,7 @@ class AdventureEventManager : public Behaviour {
   Ref<Text> smileText;
 
   Ref<Object> jikai, titleBG, yokokuTitle, jikaiTitle, timeBG, jikaiCG, jikaiScreens;
-  Ref<Object> tvPanel, reelConPanel;
+  Ref<Object> tvPanel, reelConPanel, screenOff;
   std::array<Ref<Object>, 5> systemErrors;
 
   void OnCreate() override { instance = *this; }

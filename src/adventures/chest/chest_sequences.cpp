@@ -210,6 +210,8 @@ Routine AdventureEventManager::ZenKaiTen() {
     co_await time.At(kErrors[i].typesUntil);
     sounds.StopTyping();
   }
+  co_await time.At(52.2);
+  screenOff->Show();
   co_await time.At(53.3);
   tvPanel->Hide();
   FinishShow();

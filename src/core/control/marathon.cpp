@@ -76,8 +76,8 @@ void GameControl::FinishMarathon() {
   newMaraRecord = IsMarathonRecord(gd, marathonMode, currentMaraTime, maraLivesLost);
   if (newMaraRecord) {
     prevBestMaraTime = std::exchange(gd.bestMaraTimes[marathonMode], currentMaraTime);
-    gd.bestMaraLivesLost[marathonMode] = maraLivesLost;
-    gd.bestMaraDates[marathonMode] = maraFinishDate;
+    prevBestMaraLivesLost = std::exchange(gd.bestMaraLivesLost[marathonMode], maraLivesLost);
+    prevBestMaraDate = std::exchange(gd.bestMaraDates[marathonMode], maraFinishDate);
     LogMaraLevelTimes(*this);
   }
   LogMaraClear();

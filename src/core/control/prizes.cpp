@@ -1,6 +1,7 @@
 #include "core/control/prizes.h"
 
 #include "core/game_control.h"
+#include "core/links.h"
 
 namespace nivalune {
 
@@ -13,6 +14,19 @@ void GiveItem(int itemID) {
 void GiveGold(int amount) {
   Gd().nGold += amount;
   if (amount > 0) Gc().addToGold.push_back(amount);
+}
+
+void ShowRewards() {
+  if (TopBar* bar = TopBar::current) {
+    bar->UpdateGold();
+    bar->UpdateLives();
+    bar->UpdateBagItems();
+  }
+  if (FlyIns* flyIns = FlyIns::current) {
+    flyIns->AddStuffToBag();
+    flyIns->AddLife();
+    flyIns->AddGold();
+  }
 }
 
 bool LoseLifeOrGirl(int girlID) {

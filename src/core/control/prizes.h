@@ -8,6 +8,8 @@ namespace nivalune {
 // kItemExtraLife gives a life.
 void GiveItem(int itemID);
 void GiveGold(int amount);
+// In a scene with the top bar: brings its counts up to date and lets the queues fly in now.
+void ShowRewards();
 // With no life to pay with, the girl is captured again instead, and the answer is false.
 bool LoseLifeOrGirl(int girlID);
 

@@ -79,8 +79,13 @@ Routine TidyLater(void (*tidy)(TopBar&)) {
 
 void HideRunHud(TopBar& bar) {
   for (Object* part : {bar.maraRestartButton, bar.maraRestartFreeButton, bar.maraQuitButton,
-                       bar.maraTimes, bar.newPBIcon, bar.cheerGirl}) {
+                       bar.maraTimes, bar.newPBIcon, bar.cheerGirl, bar.currentPBTitle}) {
     part->Hide();
+  }
+  // A marathon's last split must not come back beside the final level's countdown.
+  if (!Gc().runningMarathon) {
+    bar.levelTime->Hide();
+    bar.bestLevelTimeFM->Hide();
   }
   bar.maraStatusText->object().Hide();
   bar.maraStatusText2->object().Hide();

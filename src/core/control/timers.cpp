@@ -78,15 +78,9 @@ bool GameControl::CanUseOmegaTools() const { return nivalune::CanUseOmegaTools(g
 int GameControl::AwardOmegaItem() {
   const int item = engine().random.Pick(kOmegaRewards);
   GiveItem(item);
-  if (item == kItemExtraLife) {
-    if (FlyIns::current) FlyIns::current->AddLife();
-    if (TopBar::current) TopBar::current->UpdateLives();
-  } else if (FlyIns::current) {
-    FlyIns::current->AddStuffToBag();
-  }
   gd.lastUsedOmegaToolsTime = Now();
   gd.omegaToolsUsed = true;
-  if (TopBar::current) TopBar::current->UpdateBagItems();
+  ShowRewards();
   Save();
   return item;
 }

@@ -10,8 +10,6 @@
 namespace nivalune {
 namespace {
 
-constexpr int kAllGirls = kHeroineID - 1;
-
 void TakeLife() {
   if (Gd().nLives > 0) --Gd().nLives;
   Gc().Save();

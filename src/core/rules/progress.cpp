@@ -88,7 +88,8 @@ bool IsStoryRunOver(const GameData& gd) {
 void AdvanceStoryRun(GameData& gd, int level, bool clearedIchikasEscape) {
   for (int next = level + 1; next <= kFinalLevel; ++next) {
     if (!IsLockedDoor(gd, next)) continue;
-    if (next == kLastStoryLevel) gd.eventsDone[kStoryRunDone] = true;
+    // Beyond it too: the hub lets a player clear the last door before its turn.
+    if (next >= kLastStoryLevel) gd.eventsDone[kStoryRunDone] = true;
     gd.currentLevel = next == kLevelAfterEscape && !clearedIchikasEscape ? kIchikaID : next;
     return;
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/tables/ids.h"
 
 namespace nivalune {
@@ -130,6 +132,22 @@ int GirlData::GetNChats(int girlID) {
 }
 
 const ReelOdds& GirlData::GetGirlData(int girlID) { return Find(girlID).odds; }
+
+std::vector<std::array<int, 5>> GirlData::GetGirlData() {
+  std::vector<std::array<int, 5>> rows;
+  for (int girlID = 1; girlID <= kHeroineID; ++girlID) {
+    const ReelOdds& odds = GetGirlData(girlID);
+    rows.push_back({odds.doorChance, odds.girlChance, odds.spinCost, odds.rarityTier, girlID});
+  }
+  return rows;
+}
+
+int GirlData::TxtToIndex(std::string_view txt) {
+  constexpr std::array kColumns = {"doorChance", "girlChance", "spinCost", "rarityTier",
+                                   "pictureID"};
+  const auto column = std::find(kColumns.begin(), kColumns.end(), txt);
+  return column == kColumns.end() ? 0 : static_cast<int>(column - kColumns.begin());
+}
 
 std::string GirlData::GirlPicName(int girlID) {
   return fmt::format("Girls/{:03}", GirlOfSlot(GirlSlot(girlID)));

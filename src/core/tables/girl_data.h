@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/math/vec2.h"
 
@@ -30,6 +33,11 @@ struct GirlData {
   // Her number of conversations; 0 for any id that is not 1 to 99.
   static int GetNChats(int girlID);
   static const ReelOdds& GetGirlData(int girlID);
+  // The same figures as a plain table: a row for each slot, and a column for each name that
+  // TxtToIndex knows.
+  static std::vector<std::array<int, 5>> GetGirlData();
+  // The column of "doorChance", "girlChance", "spinCost", "rarityTier" or "pictureID"; otherwise 0.
+  static int TxtToIndex(std::string_view txt);
   static bool HasGoldDoor(int girlID) { return GetGirlData(girlID).rarityTier > 0; }
   // The name of her portrait, such as "Girls/007".
   static std::string GirlPicName(int girlID);

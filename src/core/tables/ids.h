@@ -7,6 +7,7 @@ namespace nivalune {
 
 // Girls, hub slots and levels are all numbered 1 to 99; 100 is the heroine and her final level.
 constexpr int kHeroineID = 100;
+constexpr int kAllGirls = kHeroineID - 1;
 constexpr int kFinalLevel = 100;
 constexpr int kLastStoryLevel = 99;
 constexpr int kIchikaID = 1;

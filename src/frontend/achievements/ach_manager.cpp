@@ -46,6 +46,7 @@ void AchManager::OnStart() {
   for (Kamon* medal : achievements) totalAchPoints += medal->Prepare();
   const int mostPoints = kTiers * std::ssize(achievements);
   pointsText->text = fmt::format("{}/{} points", totalAchPoints, mostPoints);
+  pointsBar->fillAmount = static_cast<float>(totalAchPoints) / mostPoints;
   allYourText->SetActive(totalAchPoints == 0);
   if (totalAchPoints == mostPoints && TopBar::current) TopBar::current->secretButton->Show();
 }

@@ -37,6 +37,7 @@ class AchManager : public Behaviour {
   std::vector<Ref<Kamon>> achievements;
   Ref<Object> allYourText;
   Ref<Text> pointsText;
+  Ref<Image> pointsBar;
   int totalAchPoints = 0;
 
   static void ChangeAch(Kamon& medal);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::array kAccessories = {kItemCatEars, kItemLuckyRibbon, kItemChoker};
 constexpr int kNightMidnight = 15;
-constexpr int kAllGirls = 99;
 constexpr std::array<std::string_view, kTiers> kTierTags = {"<color=\"#cd7f32\">BRZ</color>",
                                                             " <color=\"#c0c0c0\">SLV</color>",
                                                             " <color=\"#f8d74a\">GLD</color>"};

@@ -1,6 +1,7 @@
 #include "frontend/adverts/ad_manager.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/control/prizes.h"
 #include "core/game_control.h"
 #include "core/navigation/change_scene.h"
 #include "core/tables/ids.h"
@@ -88,10 +89,8 @@ void AdManager::Hear(AdvertEvent event) {
 void AdManager::GrantReward() {
   GameControl& gc = Gc();
   gc.adLoadAttempts = 0;
-  gc.gd.nLives += kRewardLives;
-  if (TopBar::current) TopBar::current->UpdateLives();
-  gc.addToLives.insert(gc.addToLives.end(), kRewardLives, kItemExtraLife);
-  if (FlyIns::current) FlyIns::current->AddLife();
+  for (int life = 0; life < kRewardLives; ++life) GiveItem(kItemExtraLife);
+  ShowRewards();
   gc.Save();
   RequestRewardedVideo();
   gc.wentFromAdToRun = true;

@@ -1,6 +1,7 @@
 #include "frontend/title/night_sky.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/control/prizes.h"
 #include "core/effects/blinks.h"
 #include "core/effects/pulses.h"
 #include "core/game_control.h"
@@ -108,8 +109,7 @@ void SingleStar::OpenSpecialEventPanel() {
   PlaySound(Sound::magicChime);
   if (gc.gd.specialEventStatus[girlID] == kSpecialEventFulfilled) {
     gc.gd.specialEventStatus[girlID] = kSpecialEventComplete;
-    gc.gd.nGold += kStarGold;
-    gc.addToGold.push_back(kStarGold);
+    GiveGold(kStarGold);
     gc.Save();
   }
   gc.spEventActive = true;

@@ -43,6 +43,10 @@ void BarController::RefreshAdvBar(int oldAdvTime, int newAdvTime) {
   StartRoutine(LerpAdvBar(oldAdvTime, newAdvTime));
 }
 
+void BarController::UpdateAdvBar(int amount) {
+  SetFill(Clamp01(bar->fillAmount + static_cast<float>(amount) / kAdventureTimeMax));
+}
+
 Routine BarController::LerpAdvBar(int from, int to) {
   for (float time = from; time != to;) {
     time = MoveTowards(time, to, to > from ? kFillStep : kDrainStep);

@@ -19,6 +19,8 @@ class BarController : public Behaviour {
   void ChangeAdvBar(int toItemID);
   // Runs from one adventure time to the other.
   void RefreshAdvBar(int oldAdvTime, int newAdvTime);
+  // Moves it at once by that much adventure time.
+  void UpdateAdvBar(int amount);
 
  private:
   Routine LerpAdvBar(int from, int to);

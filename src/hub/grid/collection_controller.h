@@ -22,7 +22,7 @@ class CollectionController : public Behaviour, public HubLink {
  public:
   static inline Ref<CollectionController> instance;
 
-  static constexpr int kSlots = kHeroineID - 1;
+  static constexpr int kSlots = kAllGirls;
 
   // All that the hub draws.
   Ref<Object> collectionCanvas;

@@ -26,7 +26,7 @@ void DoorManager::Initialize() {
   alcove->sprite = FindSprite(unlocked ? "Hub/alcoveOpen" : gold ? "Hub/alcoveGold" : "Hub/alcove");
   door->sprite = FindSprite(unlocked ? "Hub/doorOpen" : gold ? "Hub/doorGold" : "Hub/door");
   door->object().Need<BlinkingSprite>().SetEnabled(unlocked);
-  numText->color = actionText->color = gold && !unlocked ? kLockedDoorGoldColor : kOpenDoorGreenColor;
+  badge->color = gold && !unlocked ? kLockedDoorGoldColor : kOpenDoorGreenColor;
   openPlate->SetActive(unlocked);
   lockedPlate->SetActive(!unlocked);
   DressLock(unlocked, gold);

@@ -5,14 +5,12 @@
 namespace nivalune {
 
 class Image;
-class Text;
 
 // A door of the grid. Locked, it leads into its level; unlocked, it opens into its girl.
 class DoorManager : public Behaviour {
  public:
   int girlID = 0;
-  Ref<Image> alcove, door, lock;
-  Ref<Text> numText, actionText;
+  Ref<Image> alcove, door, lock, badge;
   // One plate or the other lies at the door's foot.
   Ref<Object> openPlate, lockedPlate;
 

@@ -6,6 +6,8 @@
 #include "core/effects/typewriter.h"
 #include "core/game_control.h"
 #include "core/navigation/change_scene.h"
+#include "core/tables/colors.h"
+#include "core/tables/girl_data.h"
 #include "core/tables/tunables.h"
 #include "engine/platform/services.h"
 #include "engine/ui/button.h"
@@ -25,14 +27,16 @@ namespace {
 
 constexpr float kItemEquipTime = 1;
 constexpr float kBubbleBounceRate = 12;
+constexpr float kPlatePaleness = 0.62f;
 
 }  // namespace
 
 void GirlManager::Initialize() {
   // Both may have been cut short when the hub was left.
-  auto& typewriter = portrait->nameText->object().Need<TypeWriterText>();
+  auto& typewriter = nameText->object().Need<TypeWriterText>();
   typewriter.SetEnabled(false);
   typewriter.StopAllRoutines();
+  nameText->text = GirlData::GetGirlName(girlID);
   portrait->profilePic->object().Need<FadeInSprite>().SetEnabled(false);
   portrait->profilePic->color = kWhite;
 
@@ -45,16 +49,19 @@ void GirlManager::Initialize() {
   StartEquipAnimation();
 }
 
+Color GirlManager::RoleColor() const { return kRoleColors[Gd().girlEquipment[girlID]]; }
+
 void GirlManager::Dress() {
   portrait->Dress(girlID);
-  numText->color = portrait->nameText->color;
+  badge->color = RoleColor();
+  namePlate->color = Lerp(RoleColor(), kWhite, kPlatePaleness);
 }
 
 void GirlManager::Appear() {
   auto& fade = portrait->profilePic->object().Need<FadeInSprite>();
   fade.SetEnabled(true);
   fade.Reset();
-  portrait->nameText->object().Need<TypeWriterText>().SetEnabled(true);
+  nameText->object().Need<TypeWriterText>().SetEnabled(true);
 }
 
 void GirlManager::Tint(Color color) {
@@ -115,7 +122,7 @@ void GirlManager::DoAdventure() {
 
 void GirlManager::PayGold(int amount, bool jackpot) {
   PlaySound(jackpot ? Sound::jackpot : Sound::coinsFall);
-  Flash(portrait->nameText->color);
+  Flash(RoleColor());
   Gd().nGold += amount;
   UIManager::uim->PulseGold();
   UIManager::uim->UpdateGold();

@@ -26,7 +26,9 @@ class GirlManager : public Behaviour {
   Ref<Object> kizunaGlow;
   Ref<GirlPortrait> portrait;
   Ref<Image> roleItem, chatBubble;
-  Ref<Text> numText;
+  // Her role shows as the colour behind her number and her name.
+  Ref<Image> badge, namePlate;
+  Ref<Text> nameText;
   Ref<Button> chatButton, adventureButton;
   Ref<BarController> adventureBar;
   Ref<ErrorPanel> errorPanel;
@@ -47,6 +49,7 @@ class GirlManager : public Behaviour {
 
  private:
   bool CanAdventure() const;
+  Color RoleColor() const;
   void Dress();
   void Flash(Color from);
   void PayGold(int amount, bool jackpot);

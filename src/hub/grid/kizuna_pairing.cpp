@@ -20,7 +20,6 @@ void Prompt(std::string words) {
 
 void ChooseFirst(GirlManager& girl) {
   // The last girl's partner is the heroine herself.
-  constexpr int kAllGirls = CollectionController::kSlots;
   if (TotalGirlsFound(Gd()) == kAllGirls && NGirlFriends(Gd()) == kAllGirls - 1) {
     PlaySound(Sound::swirlDown);
     return ChangeScene::LoadScene("Zorine");

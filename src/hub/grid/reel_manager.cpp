@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub/bag/item_controller.h"
+#include "hub/girl_profile_pic.h"
 #include "hub/grid/collection_controller.h"
 #include "hub/grid/error_panel.h"
 #include "hub/motion.h"
@@ -48,7 +49,8 @@ void ReelManager::ResetReel() {
   StopAllRoutines();
   face->sprite = FindSprite("Hub/reelIdle");
   if (labels->fading() || labels->object().Need<WidgetGroup>().alpha < 1) labels->ReverseFade();
-  profilePic->SetActive(Gd().girlCaptured[girlID]);
+  profilePic->object().SetActive(Gd().girlCaptured[girlID]);
+  profilePic->Dress(girlID);
   SetDoorChanceText();
 }
 

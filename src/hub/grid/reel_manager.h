@@ -6,6 +6,7 @@ namespace nivalune {
 
 class ErrorPanel;
 class FadeCanvasGroup;
+class GirlPortrait;
 class Image;
 class Text;
 
@@ -16,7 +17,7 @@ class ReelManager : public Behaviour {
   Ref<Image> face;
   // The cost, the chance and the portrait, which make way for a spin.
   Ref<FadeCanvasGroup> labels;
-  Ref<Object> profilePic;
+  Ref<GirlPortrait> profilePic;
   // Shown and hidden with its parent, the plate behind it.
   Ref<Text> chanceText;
   Ref<ErrorPanel> errorPanel;

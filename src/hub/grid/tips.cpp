@@ -94,7 +94,10 @@ Routine CollectionController::DelayActivateGemsTipText() {
 }
 
 void CollectionController::KizunaTipTextCheck() {
-  if (!Gd().gameClear && TotalGirlsFound(Gd()) == kSlots) kizunaTipText->Show();
+  if (Gd().gameClear || TotalGirlsFound(Gd()) != kSlots) return;
+  kizunaTipText->Show();
+  // An old save can have every girl without ever having had a story run.
+  finalButton->Show();
 }
 
 Tip* CollectionController::TutorialTipOf(int girlID) const {

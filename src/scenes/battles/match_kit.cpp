@@ -63,7 +63,7 @@ void AddResult(Parent canvas, Match& match) {
 
   auto& onwards = PopsInLater(AddButton(
       panel, "ContinueButton", {0, 96, 520, 104, Align::kBottom},
-      {.text = "Continue", .onClick = [] { ChangeScene::LoadScene("Girls"); }, .textSize = 38}));
+      {.text = "Continue", .onClick = ChangeScene::ContinueButtonPressed, .textSize = 38}));
   result.continueButton = onwards.object();
   result.coText = onwards.object().Child("Text").Need<Text>();
 }

@@ -2,7 +2,9 @@
 
 #include "adventures/chest/adventure_event_manager.h"
 #include "core/effects/pulses.h"
+#include "core/effects/story_effects.h"
 #include "core/effects/typewriter.h"
+#include "engine/animation/animator.h"
 #include "scenes/chest/chest_scene.h"
 #include "scenes/kit/kit.h"
 
@@ -104,6 +106,24 @@ void AddPreview(Object& canvas, AdventureEventManager& chest) {
   }
 }
 
+// Hidden. Showing it collapses the picture into a line, and the line into a spark.
+Object& AddScreenOff(Object& set) {
+  using enum Curve::Property;
+  const PictureOptions dark{.color = kBlack, .stretch = true};
+  Object& glass =
+      Hidden(AddPicture(set, "ScreenOff", {0, 0, 604, 780}, "Ui/roundedSquare", dark)).object();
+  Object& picture = AddPicture(glass, "Picture", kFillParent, "Ui/roundedSquare", dark).object();
+  const auto goBlack = [](Object& self) { self.Need<TVOff>().TVBlack(); };
+  picture.Add<Animator>()
+      .AddClip("off", {.loop = false,
+                       .curves = {{kScaleY, {{0, 1}, {0.25f, 0.012f}}},
+                                  {kScaleX, {{0, 1}, {0.25f, 1}, {0.6f, 0.01f}}}},
+                       .events = {{ClipEvent::kAtEnd, goBlack}}})
+      .SetEnabled(false);
+  picture.Add<TVOff>().flare = Hidden(AddPicture(glass, "Flare", {0, 0, 240}, "Ui/glow")).object();
+  return glass;
+}
+
 void AddTelevision(Object& canvas, AdventureEventManager& chest) {
   chest.tvPanel = Hidden(AddBackdrop(canvas, "TvPanel", 0.85f)).object();
   Object& set = AddPicture(*chest.tvPanel, "Set", {}, "Chest/television").object();
@@ -122,6 +142,7 @@ void AddTelevision(Object& canvas, AdventureEventManager& chest) {
     chest.systemErrors[i] =
         error.title ? AddAlert(set, name, error, hue) : AddTerminal(set, name, error);
   }
+  chest.screenOff = AddScreenOff(set);
 }
 
 }  // namespace nivalune

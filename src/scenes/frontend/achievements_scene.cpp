@@ -1,36 +1,84 @@
+#include <map>
+
+#include "core/game_control.h"
 #include "frontend/achievements/ach_manager.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/frontend/staging.h"
-#include "scenes/top_bar/top_bar.h"
 
 namespace nivalune {
 
 namespace {
 
-constexpr Vec2 kCell{344, 250};
-constexpr float kDiscHeight = 42;
+constexpr Vec2 kCell{350, 240};
+constexpr Vec2 kDisc{-92, 46};
+constexpr Place kCaption{0, -56, -60, 66};
+constexpr float kTitleX = 62;
+constexpr Color kUnearned = Color::Hex(0xDCC9BC);
 
-// A medal not yet earned leaves its empty place and its name on show.
+// What a medal's empty place says: a nudge that gives no story away.
+const std::map<std::string_view, std::string> kHints = {
+    {"Adventurer", "Run far and meet someone big"},
+    {"Warrior", "Stand up to a boss"},
+    {"Dreamer", "Wake the moon on the title screen"},
+    {"MatchMaker", "Find a mysterious bow"},
+    {"Shopper", "Pay the shop a visit"},
+    {"Defender", "Open five doors"},
+    {"Explorer", "Pick up treasure in three levels"},
+    {"FashionLeader", "Try on every accessory"}};
+
+void AddTierStars(Parent plaque, const Tiers& earned) {
+  for (int tier = 0; tier < kTiers; ++tier) {
+    const Place place{kTitleX + (tier - 1) * 50, 8, 46};
+    AddPicture(plaque, "Tier", place, "Ui/star",
+               {.color = earned[tier] ? kWhite : kUnearned, .flat = !earned[tier]});
+  }
+}
+
+// The medal lies over its own shadow and hint, which show until it is earned.
 Kamon& AddMedal(Object& board, const Medal& medal, int index) {
   const std::string name(medal.name);
-  const Place place{(index % 2 - 0.5f) * kCell.x, (1.5f - index / 2) * kCell.y, kCell.x, kCell.y};
-  Image& plaque = AddPanel(board, "Plaque", place, "Ui/panelDark");
-  AddPicture(plaque, "Hollow", {-84, kDiscHeight, 130}, "Medal/disc",
-             {.color = kInk.WithAlpha(0.6f), .flat = true});
-  AddPicture(plaque, "Unknown", {-84, kDiscHeight, 56}, "Ui/question",
-             {.color = kWhite.WithAlpha(0.4f)});
-  AddLabel(plaque, "Title", {70, kDiscHeight, 156, 90}, std::string(medal.title),
-           {.size = 26, .wrap = true});
+  const Place place{(index % 2 - 0.5f) * kCell.x, (1.5f - index / 2) * kCell.y, kCell.x,
+                    kCell.y + 10};
+  Image& plaque = AddPanel(board, "Plaque", place);
+  AddPicture(plaque, "Hollow", {kDisc.x, kDisc.y, 118}, "Medal/disc",
+             {.color = kUnearned, .flat = true});
+  AddPicture(plaque, "Shadow", {kDisc.x, kDisc.y, 96}, "Medal/" + name,
+             {.color = kWhite.WithAlpha(0.55f)});
+  AddLabel(plaque, "Title", {kTitleX, 66, 170, 66}, std::string(medal.title),
+           {.size = 28, .color = kInk, .wrap = true})
+      .style.lineSpacing = 0.85f;
+  AddTierStars(plaque, medal.earned(Gd()));
+  const auto caption = [](Parent parent, const char* well, const char* textName,
+                          Color color) -> Text& {
+    return AddBody(AddPanel(parent, "Caption", kCaption, well), textName, Inset(8, 2, 8, 2), "",
+                   {.size = 23, .color = color, .align = Align::kCenter, .lineSpacing = 0.88f});
+  };
+  Text& hint = caption(plaque, "Ui/well", "Hint", kInk);
+  if (medal.earned(Gd()) == Tiers{}) hint.text = kHints.at(medal.name);
 
   Object& shown = AddNode(plaque, name);
   auto& kamon = shown.Add<Kamon>(medal);
-  AddPicture(shown, "Ribbon", {-84, kDiscHeight + 4, 160}, "Medal/ribbon");
-  kamon.boxWhite = AddPicture(shown, "BoxWhite", {-84, kDiscHeight, 144}, "Medal/disc");
-  AddPicture(shown, "Emblem", {-84, kDiscHeight, 110}, "Medal/" + name);
-  kamon.achText = AddLabel(shown, "AchText", {0, -66, -44, 66}, "",
-                           {.size = 24, .color = kCream, .wrap = true});
+  kamon.achText = caption(shown, "Ui/wellDark", "AchText", kCream);
+  AddPicture(shown, "Ribbon", {kDisc.x, kDisc.y + 4, 142}, "Medal/ribbon");
+  kamon.boxWhite = AddPicture(shown, "BoxWhite", {kDisc.x, kDisc.y, 132}, "Medal/disc");
+  AddPicture(shown, "Emblem", {kDisc.x, kDisc.y, 100}, "Medal/" + name);
   AddTapArea(shown, name + "Button", kFillParent, [&kamon] { AchManager::ChangeAch(kamon); });
   return kamon;
+}
+
+void AddFoot(Object& board, AchManager& manager) {
+  constexpr Place kFoot{0, -48, 700, 104, Align::kBottom};
+  auto& foot = AddPanel(board, "Points", kFoot, "Ui/panelDark");
+  AddPicture(foot, "Trophy", {-288, 6, 64}, "Ui/trophy");
+  manager.pointsBar = AddBar(foot, "Bar", {-70, 6, 340, 30}, Hue::kGold);
+  manager.pointsText =
+      AddLabel(foot, "PointsText", {212, 7, 200}, "", {.size = 30, .color = kSunGold});
+
+  Image& note = Hidden(AddPanel(board, "AllYourText", kFoot, "Ui/panelDark"));
+  AddLabel(note, "Text", {0, 7}, "All your medals will shine here.\nGo and rescue some friends!",
+           {.size = 26, .color = kSunGold})
+      .style.lineSpacing = 0.88f;
+  manager.allYourText = note.object();
 }
 
 }  // namespace
@@ -40,18 +88,13 @@ void BuildAchievementsScene(Object& scene) {
   Object& canvas = AddCanvas(scene, "AchCanvas").object();
   AddNightSky(canvas);
   AddLand(canvas, "Title/far", 5);
-  Object& board = AddNode(canvas, "Board", {0, -kTopBarHeight / 2 - 16, 720, 4 * kCell.y});
-  AddRibbon(board, "Heading", {0, 40, 0, 0, Align::kTop}, "Achievements", Hue::kGold);
-  manager.pointsText =
-      AddLabel(board, "PointsText", {0, -24, 0, 0, Align::kBottom}, "", {.color = kSunGold});
+  Object& board = AddNode(canvas, "Board", {0, -60, 720, 4 * kCell.y});
+  AddRibbon(board, "Heading", {0, 44, 0, 0, Align::kTop}, "Achievements", Hue::kGold);
   int index = 0;
-  for (const Medal& medal : Medals())
+  for (const Medal& medal : Medals()) {
     manager.achievements.emplace_back(AddMedal(board, medal, index++));
-
-  Image& note = Hidden(AddPanel(board, "AllYourText", {0, 0, 580, 190}));
-  AddBody(note, "Text", Inset(34), "All your medals will shine here.\nGo and rescue some friends!",
-          {.size = 32, .align = Align::kCenter});
-  manager.allYourText = note.object();
+  }
+  AddFoot(board, manager);
 }
 
 }  // namespace nivalune

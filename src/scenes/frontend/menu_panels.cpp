@@ -62,6 +62,12 @@ Object& AddLocked(Object& row, float x, std::string text) {
   return locked.object();
 }
 
+void AddWebsite(Object& row, float x, Action visit) {
+  AddChoice(row, "WebsiteButton", x,
+            {.text = "Website", .icon = "Ui/globe", .hue = Hue::kBlue, .onClick = std::move(visit)})
+      .interactable = !GetServices().settings.website.empty();
+}
+
 void AddExtras(Sheet& sheet, ExtrasButtons& buttons) {
   auto& extras = sheet.panel.Add<ExtrasPanel>();
   const auto add = [&](Object& row, const char* name, float x, const char* text, const char* icon,
@@ -152,12 +158,7 @@ Object& AddOptionsPanel(Parent canvas, Action close, ExtrasButtons* extras) {
   }
   if (extras) AddExtras(sheet, *extras);
   Object& row = sheet.Row();
-  AddChoice(row, "WebsiteButton", kLeft,
-            {.text = "Website",
-             .icon = "Ui/globe",
-             .hue = Hue::kBlue,
-             .onClick = Bind(Gc(), &GameControl::VisitWebsite)})
-      .interactable = !GetServices().settings.website.empty();
+  AddWebsite(row, kLeft, Bind(Gc(), &GameControl::VisitWebsite));
   AddChoice(row, "QuitButton", kRight,
             {.text = "Quit",
              .icon = "Ui/power",
@@ -172,6 +173,7 @@ Object& AddExtrasPanel(Parent canvas, MainMenuManager& menu) {
   Object& backdrop = Hidden(AddBackdrop(canvas, "ExtrasPanel")).object();
   Sheet sheet(backdrop, "Extras", Hue::kViolet, Bind(menu, &MainMenuManager::ExtrasPanelClosed));
   AddExtras(sheet, menu);
+  AddWebsite(sheet.Row(), 0, Bind(sheet.panel.Need<ExtrasPanel>(), &ExtrasPanel::VisitWebsite));
   return backdrop;
 }
 

@@ -1,8 +1,10 @@
 #include "core/effects/blinks.h"
+#include "core/effects/puffs.h"
 #include "core/effects/pulses.h"
 #include "core/effects/scrolling_object.h"
 #include "core/game_control.h"
 #include "core/navigation/change_scene.h"
+#include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/physics.h"
@@ -11,6 +13,7 @@
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/frontend/menu_panels.h"
 #include "scenes/frontend/tale_sets.h"
+#include "scenes/particles.h"
 
 namespace nivalune {
 
@@ -51,6 +54,20 @@ void AddMoonAndStars(Object& scene, const Camera& camera, Object& canvas) {
                {.size = 38, .color = kSunGold, .align = Align::kRight}));
   scene.AddChild("Stars", top + kFirstStarPlace / kSkyPixelsPerUnit).Add<StarCon>(BuildStar);
   scene.AddChild("TouchManagerStar").Add<TouchManagerStar>();
+}
+
+// A gust of petals crosses the title as it opens.
+void AddGust(Object& scene, const Camera& camera) {
+  constexpr int kPetals = 16;
+  const float edge = camera.size / Gc().baseRatio;
+  Random& random = engine().decoration;
+  for (int i = 0; i < kPetals; ++i) {
+    scene.Spawn("Sakura", [&](Object& petal) {
+      petal.position = {edge + random.Float(0.3f, 4), random.Float(-3, camera.size)};
+      BuildPetal(petal, 1);
+      petal.Add<SingleSakura>().thrust = random.Float(10, 120);
+    });
+  }
 }
 
 void AddRealm(Object& canvas) {
@@ -120,6 +137,7 @@ void BuildMainMenuScene(Object& scene) {
 
   Object& canvas = AddCanvas(scene, "Canvas").object();
   AddMoonAndStars(scene, camera, canvas);
+  AddGust(scene, camera);
   AddButtons(canvas, menu);
   menu.optionsPanel = AddOptionsPanel(canvas, Bind(menu, &MainMenuManager::OptionsPanelClosed));
   menu.extrasPanel = AddExtrasPanel(canvas, menu);

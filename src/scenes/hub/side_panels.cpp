@@ -1,5 +1,7 @@
 // The secret slides, the cut-in, and the hub's cards that nothing in the story calls up.
 
+#include <fmt/format.h>
+
 #include "core/effects/fades.h"
 #include "core/effects/pulses.h"
 #include "core/game_control.h"
@@ -11,44 +13,67 @@
 #include "hub/panels/small_panels.h"
 #include "scenes/hub/dialogue.h"
 #include "scenes/hub/hub_scene.h"
+#include "scenes/hub/portrait.h"
 
 namespace nivalune {
 namespace {
 
 struct Slide {
   const char* title;
+  // In the photograph; 0 for a page without one.
+  int girlID;
   const char* picture;
   const char* words;
 };
 // Each of the first six leads up to the cut-in that follows it.
 constexpr Slide kSlides[] = {
-    {"Top Secret", "Ui/trophy",
+    {"Top Secret", 0, "Ui/trophy",
      "Every medal, every tier! You have earned a peek at the realm's photo album.\n\nFirst, a "
      "certain someone who insisted on going first, and on eleven retakes..."},
-    {"The Fencer", "Items/01",
+    {"The Fencer", 11, "Items/01",
      "Erika said she would never, ever touch a sword.\n\nShe now polishes it twice a day and has "
      "named it Sir Pointy."},
-    {"The Champion", "Items/05",
+    {"The Champion", 44, "Items/05",
      "Yuria won the realm's first sports day.\n\nIn a place with no time every race is a draw, but "
      "nobody was brave enough to tell her."},
-    {"The Surprise", "Items/09",
+    {"The Surprise", 55, "Items/09",
      "Rina practised her grand entrance behind door 55 for the whole of eternity.\n\nIt would be "
      "rude not to watch it once more."},
-    {"The Helper", "Items/13",
+    {"The Helper", kAiriID, "Items/13",
      "Airi gave away her four best gems to a stranger with no name.\n\nShe says it was the best "
      "trade she ever made."},
-    {"The Runner", "Items/14",
+    {"The Runner", kHeroineID, "Items/14",
      "And last, the girl who forgot her own name, but never forgot a single friend.\n\nSay cheese, "
      "Zorine!"},
-    {"One More", "Ui/heart",
+    {"One More", 0, "Ui/heart",
      "The album's last page is empty. It is saved for the one who made every jump and opened every "
      "door.\n\nThat's you."},
-    {"Thank You", "Ui/star",
+    {"Thank You", 0, "Ui/star",
      "From all ninety-nine of us, one heroine and a sleepy dragon:\n\n<b>thank you for playing "
      "Nivalune!</b>"}};
 
 constexpr const char* kReelLines[] = {"Yesterday", "Tomorrow", "Long ago", "Someday", "Too soon",
                                       "Too late",  "Nivalune", "Never",    "Forever"};
+
+Object& AddSlide(Object& canvas, const Slide& slide, int page) {
+  constexpr float kPictureY = 190;
+  auto& panel = AddPanel(canvas, "Slide", {0, 20, 660, 900});
+  Spins(AddPicture(panel, "Rays", {0, kPictureY, 520}, "Ui/rays", {.color = kSunGold}), 8);
+  AddRibbon(panel, "Title", {.anchor = Align::kTop}, slide.title, Hue::kViolet);
+  if (slide.girlID > 0) {
+    auto& photo = AddPanel(panel, "Photo", {0, kPictureY, 350, 380}, "Ui/panelWhite");
+    photo.object().rotation = page % 2 ? 4 : -4;
+    AddPortrait(photo, "Portrait", {0, 20, 280}).Dress(slide.girlID);
+    AddPicture(photo, "Sticker", {150, -140, 140}, slide.picture);
+  } else {
+    AddPicture(panel, "Picture", {0, kPictureY, 210}, slide.picture);
+  }
+  AddBody(panel, "Text", Inset(48, 490, 48, 84), slide.words,
+          {.size = 32, .align = Align::kCenter});
+  AddLabel(panel, "Page", {0, 62, 0, 0, Align::kBottom},
+           fmt::format("{} / {}", page + 1, std::size(kSlides)), {.size = 24, .color = kDusk});
+  return panel.object();
+}
 
 Object& AddChapterCard(Object& canvas) {
   Object& panel = AddFadingPanel(canvas, "ChangeChapterPanel", 1.2f);
@@ -121,14 +146,9 @@ void BuildSecretPanel(Object& canvas) {
   auto& secret = canvas.Add<SecretPanel>();
   AddBackground(canvas, "Background", "Hub/backdrop").blocksPresses = true;
   for (const Slide& slide : kSlides) {
-    auto& panel = AddPanel(canvas, "Slide", {0, 20, 640, 640});
-    AddRibbon(panel, "Title", {.anchor = Align::kTop}, slide.title, Hue::kViolet);
-    AddPicture(panel, "Rays", {0, 170, 260}, "Ui/rays", {.color = kSunGold});
-    AddPicture(panel, "Picture", {0, 170, 128}, slide.picture);
-    AddBody(panel, "Text", Inset(48, 240, 48, 44), slide.words, {.size = 32, .align = Align::kCenter});
-    secret.secretText.emplace_back(panel.object());
+    secret.secretText.emplace_back(AddSlide(canvas, slide, &slide - kSlides));
   }
-  AddLabel(canvas, "Hint", {0, -380}, ForThisDevice("Tap to turn the page"))
+  AddLabel(canvas, "Hint", {0, -500}, ForThisDevice("Tap to turn the page"))
       .object()
       .Add<PulsingText>(0.08f, 1.06f);
   Gc().secretPanel = canvas;

@@ -31,9 +31,10 @@ void PlaceSlot(Object& slot, int girlID) {
   slot.Add<Graphic>().blocksPresses = true;
 }
 
-Text& AddNumber(Object& canvas, int girlID) {
-  auto& badge = AddPicture(canvas, "Badge", {-88, 112}, "Hub/badge", {.color = kDusk});
-  return AddLabel(badge, "NumText", {0, 2}, std::to_string(girlID), {.size = 25});
+Image& AddBadge(Object& canvas, int girlID) {
+  auto& badge = AddPicture(canvas, "Badge", {-86, 110, 56}, "Hub/badge");
+  AddLabel(badge, "NumText", {0, 2}, std::to_string(girlID), {.size = 28});
+  return badge;
 }
 
 Image& AddPlate(Parent parent, const char* name, const Place& place, Picture picture) {
@@ -77,7 +78,7 @@ BarController& AddGirlBar(Object& canvas, int girlID) {
   bar.bar = fill;
   bar.icon = icon;
   bar.itemsPercentText =
-      AddLabel(canvas, "ItemsPercentText", {70, -101, 54}, "", {.size = 22});
+      AddLabel(canvas, "ItemsPercentText", {69, -101, 54}, "", {.size = 22, .color = kInk});
   return bar;
 }
 
@@ -93,14 +94,12 @@ void BuildReel(Object& slot, int girlID) {
   Object& canvas = AddNode(slot, "Canvas");
   Object& labels = AddGroup(canvas, "Labels").object();
   reel.labels = labels.Add<FadeCanvasGroup>(0.3f, 1.f, 0.f);
-  auto& portrait = AddPortrait(labels, "ProfilePic", {-6, 16, 108});
-  portrait.Dress(girlID);
-  reel.profilePic = portrait.object();
+  reel.profilePic = AddPortrait(labels, "ProfilePic", {-6, 16, 108});
   AddSpinCost(labels, girlID);
   auto& chance = AddPlate(labels, "Chance", {0, 72, 212, 62}, "Ui/wellDark");
   reel.chanceText = AddLabel(chance, "ChanceText", {0, 0, -14}, "", {.size = 22});
   reel.chanceText->style.lineSpacing = 0.85f;
-  AddNumber(canvas, girlID);
+  AddBadge(canvas, girlID).color = RampOf(Hue::kOrange).base;
   reel.errorPanel = AddErrorPanel(canvas);
 }
 
@@ -116,14 +115,15 @@ void BuildDoor(Object& slot, int girlID) {
   door.lock->object().Add<FadeOutSprite>(2.5f);
 
   Object& canvas = AddNode(slot, "Canvas");
-  auto& open = AddPlate(canvas, "Open", {0, -90, 150, 58}, "Ui/buttonNavy");
-  door.actionText = AddLabel(open, "ActionText", {0, 5}, "Open", {.size = 30});
+  auto& open = AddPlate(canvas, "Open", {0, -90, 150, 58}, "Ui/buttonGreen");
+  AddLabel(open, "ActionText", {0, 5}, "Open", {.size = 30, .outline = RampOf(Hue::kGreen).line});
   door.openPlate = open.object();
-  auto& locked = AddPlate(canvas, "Locked", {0, -98, 140, 40}, "Ui/pill");
-  AddLabel(locked, "Text", {0, 1}, GirlData::HasGoldDoor(girlID) ? "Gold door" : "Locked",
-           {.size = 22, .outline = kClear});
+  const bool gold = GirlData::HasGoldDoor(girlID);
+  auto& locked = AddPlate(canvas, "Locked", {0, -98, 148, 42}, "Hub/plate");
+  locked.color = RampOf(gold ? Hue::kOrange : Hue::kViolet).shade;
+  AddLabel(locked, "Text", {0, 1}, gold ? "Gold door" : "Locked", {.size = 23, .outline = kClear});
   door.lockedPlate = locked.object();
-  door.numText = AddNumber(canvas, girlID);
+  door.badge = AddBadge(canvas, girlID);
 }
 
 void BuildGirl(Object& slot, int girlID) {
@@ -141,13 +141,11 @@ void BuildGirl(Object& slot, int girlID) {
   girl.portrait->profilePic->object().Add<FadeInSprite>().SetEnabled(false);
 
   Object& canvas = AddNode(slot, "Canvas");
-  // The roles' colours are all light.
-  AddPlate(canvas, "NamePlate", {0, -70, 150, 36}, "Ui/pill");
-  girl.portrait->nameText =
-      AddLabel(canvas, "NameText", {0, -69, 112}, "", {.size = 24, .outline = kClear});
-  girl.portrait->nameText->object().Add<TypeWriterText>().SetEnabled(false);
+  girl.namePlate = AddPlate(canvas, "NamePlate", {0, -70, 156, 38}, "Hub/plate");
+  girl.nameText = AddLabel(canvas, "NameText", {0, -69, 112}, "", {.size = 25, .color = kInk});
+  girl.nameText->object().Add<TypeWriterText>().SetEnabled(false);
   girl.adventureBar = AddGirlBar(canvas, girlID);
-  girl.numText = AddNumber(canvas, girlID);
+  girl.badge = AddBadge(canvas, girlID);
   girl.roleItem = AddPicture(canvas, "RoleItem", {0, 0, 58, 58}, {});
 
   const Action chat = Bind(girl, &GirlManager::OpenChat);

@@ -26,8 +26,8 @@ void AddArrow(Object& panel, Vec2 spot) {
 // More words of the speaker above, in a node that fills the screen.
 Object& AddAfterthought(Object& panel, const char* name, float y, const char* words) {
   Object& node = AddNode(panel, name);
-  AddBody(AddPanel(node, "Box", {0, y, 660, 220, Align::kTop}), "Text", Inset(42, 24, 38, 36), words,
-          {.size = 30, .align = Align::kLeft});
+  AddBody(AddPanel(node, "Box", {0, y, 660, 220, Align::kTop}), "Text", Inset(42, 24, 38, 36),
+          words, {.size = 30, .align = Align::kLeft});
   return node;
 }
 
@@ -39,7 +39,9 @@ Object& AddIntroPanel(Object& canvas) {
   AddSpeech(greeting, "HeroText", {0, -850, 660, 250, Align::kTop}, kHeroineID,
             "Where am I? Nothing ticks, nothing tocks... and I can't even remember my own name.");
   intro.greeting = greeting;
-  intro.secondLine = AddAfterthought(greeting, "SecondLine", -1090, "Wait. Someone is calling from inside that reel! Hold on, I'll get you out!");
+  intro.secondLine =
+      AddAfterthought(greeting, "SecondLine", -1090,
+                      "Wait. Someone is calling from inside that reel! Hold on, I'll get you out!");
   intro.tip = AddTip(panel, "Tip");
   return panel;
 }
@@ -63,11 +65,17 @@ Object& AddReel7Panel(Object& canvas) {
   AddBackdrop(panel, "Backdrop");
   AddPicture(panel, "Glow", {110, 300, 440}, "Ui/glow");
   AddPicture(panel, "Reel", {110, 300}, "Hub/reelIdle");
-  AddPicture(panel, "Gem", {220, 230, 110}, "Items/13");
-  reel7.heroText = AddSpeech(panel, "HeroText", {0, -20, 660, 320}, kHeroineID,
-                             "This reel won't budge! There are four little hollows in it, each "
-                             "the shape of a gem. Airi loves shiny things. Maybe she knows more...");
-  Button& button = AddContinueButton(reel7, {0, -260, 340, 112}, "OK\n<size=22>go and see Airi</size>");
+  for (const int x : {41, 87, 133, 179}) {
+    AddPicture(panel, "Hollow", {x, 210, 50}, "Items/13",
+               {.color = RampOf(Hue::kCream).line.WithAlpha(0.55f), .flat = true});
+  }
+  AddPicture(panel, "Gem", {250, 380, 110}, "Items/13").object().Add<PulsingText>(0.2f, 1.15f);
+  reel7.heroText =
+      AddSpeech(panel, "HeroText", {0, -20, 660, 320}, kHeroineID,
+                "This reel won't budge! There are four little hollows in it, each "
+                "the shape of a gem. Airi loves shiny things. Maybe she knows more...");
+  Button& button =
+      AddContinueButton(reel7, {0, -260, 340, 112}, "OK\n<size=22>go and see Airi</size>");
   reel7.buttonText = button.object().Child("Text").Need<Text>();
   reel7.buttonText->style.lineSpacing = 0.85f;
   auto& airi = AddPortrait(button, "Airi", {-4, 6, 104, 0, Align::kLeft});
@@ -94,10 +102,10 @@ Object& AddWaitPanel(Object& canvas) {
   wait.quitButton =
       offer("QuitButton", -195, "Come back later", "Ui/home", Hue::kRed, &WaitPanel::QuitAndReturn);
   // Never more than one of these three.
-  wait.visitShopButton =
-      offer("VisitShopButton", -300, "Visit the shop", "Ui/shop", Hue::kOrange, &WaitPanel::VisitShop);
-  wait.talkToAiriButton =
-      offer("TalkToAiriButton", -300, "Talk to Airi", "Ui/chat", Hue::kBlue, &WaitPanel::ChatToAiri);
+  wait.visitShopButton = offer("VisitShopButton", -300, "Visit the shop", "Ui/shop", Hue::kOrange,
+                               &WaitPanel::VisitShop);
+  wait.talkToAiriButton = offer("TalkToAiriButton", -300, "Talk to Airi", "Ui/chat", Hue::kBlue,
+                                &WaitPanel::ChatToAiri);
   wait.advWithAiriButton = offer("AdvWithAiriButton", -300, "Adventure with Airi", "Ui/flag",
                                  Hue::kBlue, &WaitPanel::AdventureWithAiri);
   return panel;
@@ -116,10 +124,13 @@ Object& AddMidtroPanel(Object& canvas) {
             "Aw! Infinity shut me back behind door number 1, and caught you too!");
 
   midtro.resolve = AddAfterthought(panel, "Resolve", -1030,
-      "...Well, you rescued me once. <b>Now it's my turn.</b> Hang on tight, I'm breaking out of here and coming to get you!");
+                                   "...Well, you rescued me once. <b>Now it's my turn.</b> Hang on "
+                                   "tight, I'm breaking out of here and coming to get you!");
   AddArrow(*midtro.resolve, {0, -40});
-  midtro.escaped = AddAfterthought(panel, "Escaped", -1030,
-      "...But no cell holds Ichika for long! Open my door whenever you like. Then on to the next <b>locked door</b>: our friends are waiting!");
+  midtro.escaped =
+      AddAfterthought(panel, "Escaped", -1030,
+                      "...But no cell holds Ichika for long! Open my door whenever you like. Then "
+                      "on to the next <b>locked door</b>: our friends are waiting!");
   return panel;
 }
 

@@ -33,8 +33,8 @@ struct Counter {
 };
 
 Counter AddCounter(Object& icons, const std::string& name, Vec2 at, float width, Picture icon) {
-  auto& pill = AddPanel(icons, name, {at.x, at.y - 1, width, 58, Align::kTopLeft, Align::kLeft},
-                        "Ui/pill");
+  auto& pill =
+      AddPanel(icons, name, {at.x, at.y - 1, width, 58, Align::kTopLeft, Align::kLeft}, "Ui/pill");
   auto& count = AddLabel(pill, name + "Text", {-18, 2, -56, 0, Align::kRight, Align::kRight}, "0",
                          {.size = 33, .align = Align::kRight});
   auto& picture = AddPicture(pill, name + "Icon", {0, 1, 74, 74, Align::kLeft}, icon);
@@ -63,10 +63,12 @@ void AddButtons(Object& panel, UIManager& bar) {
   };
   bar.backButton = add("BackButton", 0, "Ui/back", Hue::kBlue, BackButtonPress::BackButtonPressed);
   bar.optionsButton = add("OptionsButton", 0, "Ui/gear", Hue::kBlue, OpenOptions);
-  bar.shopButton = add("ShopButton", 2, "Ui/shop", Hue::kOrange, ChangeScene::MenuShopButtonPressed);
+  bar.shopButton =
+      add("ShopButton", 2, "Ui/shop", Hue::kOrange, ChangeScene::MenuShopButtonPressed);
   bar.replayButton =
       add("ReplayButton", 2, "Ui/play", Hue::kPink, ChangeScene::MenuReplayLevelButtonPressed);
-  bar.secretButton = add("SecretButton", 2, "Ui/star", Hue::kNavy, ChangeScene::SecretButtonPressed);
+  bar.secretButton =
+      add("SecretButton", 2, "Ui/star", Hue::kNavy, ChangeScene::SecretButtonPressed);
 }
 
 void AddBagIcon(Object& panel, UIManager& bar) {
@@ -79,14 +81,15 @@ void AddBagIcon(Object& panel, UIManager& bar) {
 
 // Small tags that hang from the lace.
 void AddTags(Object& panel, UIManager& bar) {
-  auto& charge = AddPanel(panel, "KizunaChargeIcon", {150, -122, 140, 54, Align::kTopLeft}, "Ui/pill");
-  AddLabel(charge, "Charge", {18, 2, 84}, "0%", {.size = 28});
-  Hidden(AddPicture(charge, "FullMark", {-4, 14, 42, 42, Align::kRight}, "Ui/star"));
-  AddPicture(charge, "Bow", {8, 0, 0, 76, Align::kLeft}, "Prop/bow");
+  auto& charge =
+      AddPanel(panel, "KizunaChargeIcon", {78, -139, 116, 48, Align::kTopLeft}, "Ui/pill");
+  AddLabel(charge, "Charge", {12, 2, 72}, "0%", {.size = 26});
+  Hidden(AddPicture(charge, "FullMark", {-2, 12, 36, 36, Align::kRight}, "Ui/star"));
+  AddPicture(charge, "Bow", {6, 0, 0, 62, Align::kLeft}, "Prop/bow");
   bar.kizunaChargeIcon = charge.object();
 
-  auto& items = AddPanel(panel, "OTDetectorR", {-226, -120, 140, 54, Align::kTopRight}, "Ui/pill");
-  AddPicture(items, "Icon", {8, 2, 48, 48, Align::kLeft}, "Ui/gem");
+  auto& items = AddPanel(panel, "OTDetectorR", {-226, -130, 140, 48, Align::kTopRight}, "Ui/pill");
+  AddPicture(items, "Icon", {8, 0, 44, 44, Align::kLeft}, "Ui/gem");
   bar.otGotItemsR = AddLabel(items, "OTGotItemsR", {14, 2, 92}, "", {.size = 26});
   bar.otDetectorR = items.object();
 }
@@ -105,13 +108,14 @@ void AddFlyIns(Object& topUI, Object& panel, UIManager& bar) {
 void BuildTopBar(Object& topUI) {
   topUI.Add<Canvas>().order = kTopBarOrder;
   auto& bar = topUI.Add<UIManager>();
-  Object& panel = AddNode(topUI, "Panel", {0, 0, kBarWidth, kTopBarHeight, Align::kTop, Align::kTop});
+  Object& panel =
+      AddNode(topUI, "Panel", {0, 0, kBarWidth, kTopBarHeight, Align::kTop, Align::kTop});
   AddBand(panel);
   AddCounters(panel, bar);
   AddButtons(panel, bar);
   AddBagIcon(panel, bar);
-  AddBag(topUI, panel, bar);
   AddTags(panel, bar);
+  AddBag(topUI, panel, bar);
   AddRunHud(panel, bar);
   AddFlyIns(topUI, panel, bar);
   Gc().topUI = topUI;
