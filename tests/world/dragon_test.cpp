@@ -13,6 +13,8 @@
 #include "world/dragon/run_dragon.h"
 #include "world/dragon/run_zadov_sleeping.h"
 #include "world/speech_bubble.h"
+#include "runner/flow/level_title.h"
+#include "engine/ui/widget.h"
 
 namespace nivalune {
 namespace {
@@ -211,6 +213,7 @@ TEST_F(DragonTest, TheyTeleportOntoHimAndCrossTheDarkWaters) {
   RunTo(368);
   EXPECT_LT(TimeScale(), 1);
   RunToKey();
+  EXPECT_EQ(TimesPlayed(Sound::keyGet), 1);
   EXPECT_NEAR(Her().Position().x, 372, 0.5f);
   ASSERT_TRUE(WaitForText("Door 76 Unlocked!"));
   EXPECT_EQ(TimeScale(), 1);
@@ -228,6 +231,7 @@ TEST_F(DragonTest, TheHeroineWakesAsTheDarknessLifts) {
   EXPECT_FALSE(Manager().darkBGCamera->shown());
   EXPECT_EQ(heroine.clipName(), "ride");
   ASSERT_TRUE(WaitForText("Door 77 Unlocked!"));
+  EXPECT_EQ(TimesPlayed(Sound::keyGet), 1);
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_FLOAT_EQ(Zadov().moveSpeed, kRunSpeed);
   EXPECT_NEAR(Her().Position().x, Zadov().Position().x, 0.6f);
@@ -246,6 +250,8 @@ TEST_F(DragonTest, TheLastRideEndsWithAGlideToTheIsland) {
   EXPECT_NEAR(Manager().mainCamera->position.x, Zadov().island->WorldPosition().x, 0.1f);
   EXPECT_NEAR(Her().Position().x, Zadov().Position().x, 0.6f);
   EXPECT_EQ(TimesPlayed(Sound::keyGet), 1);
+  Wait(1.5);
+  EXPECT_EQ(Manager().title->levelTitlePanel->Need<WidgetGroup>().alpha, 0);
 }
 
 TEST_F(DragonTest, ARetryAfterADeathInMidScriptStartsAfresh) {

@@ -19,7 +19,8 @@ constexpr Place Hanging(float y, float width = 0, float height = 0) {
 
 constexpr float kHeartY = -158;
 constexpr Place kFirstRow = Hanging(-432, 480, 112);
-constexpr Place kLastRow = Hanging(-556, 380, 92);
+// Leaves room for the line under the advert's button.
+constexpr Place kLastRow = Hanging(-572, 380, 92);
 
 void AddHeadings(Object& box, GameOverPanel& panel, bool ichika) {
   Object& lost = AddNode(box, "Title");
@@ -100,7 +101,7 @@ void AddGameOverPanel(Object& canvas, RunManager& run) {
   Object& screen = Hidden(AddBackdrop(canvas, "GameOverPanel", 0.45f)).object();
   screen.Add<FadeCanvasGroup>(0.4f);
   panel.gameOverPanel = screen;
-  panel.box = AddPanel(screen, "Box", {0, 10, 620, 650}).object();
+  panel.box = AddPanel(screen, "Box", {0, 10, 620, 666}).object();
   PopsIn(*panel.box, 0.35f);
   AddHeadings(*panel.box, panel, CastOf(Gc().selectedGirlID) != Cast::kZorine);
   AddLives(*panel.box, panel);
