@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "chat/dreams.h"
 #include "core/audio/sound_manager.h"
 #include "core/effects/fades.h"
 #include "core/game_control.h"
@@ -19,7 +20,6 @@
 namespace nivalune {
 namespace {
 
-constexpr int kFullMoonNight = 15;
 constexpr float kShortRoleNameSize = 30;
 
 bool IsFriendAtHand(const GameData& gd, int girlID) {
@@ -68,11 +68,11 @@ void ChatHeader::ShowVada(int nightNum) {
   vadaPanel->Show();
   backgroundPanel->sprite = FindSprite("Chat/dream");
   vadaNameHeading->object().SetActive(nightNum != kNightFateful);
-  if (nightNum == kNightFateful || nightNum == kFullMoonNight) return;
+  if (nightNum == kNightFateful || nightNum == kNightMidnight) return;
 
-  const bool waning = nightNum > kFullMoonNight;
+  const bool waning = nightNum > kNightMidnight;
   auto& fade = vadaNameHeading->object().Need<FadeImage>();
-  fade.duration = static_cast<float>((waning ? kNightFinal : kFullMoonNight) - nightNum);
+  fade.duration = static_cast<float>((waning ? kNightFinal : kNightMidnight) - nightNum);
   fade.SetEnabled(true);
   if (waning) fade.ReverseFade();
 }

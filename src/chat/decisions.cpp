@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/control/prizes.h"
 #include "core/game_control.h"
 #include "core/rules/progress.h"
 #include "core/tables/tunables.h"
@@ -44,11 +45,6 @@ void MakeKnown(int girlID) {
   status = std::max(status, kFriendStatusKnown);
 }
 
-void Capture(int girlID) {
-  Gd().reelStatus[GirlSlot(girlID)] = kReelStatusReel;
-  Gc().GirlCapturedReturnAccessories(girlID);
-}
-
 void EnterRaffle(int option) {
   Log({11}, option);
   if (option != kYes) return;
@@ -89,7 +85,7 @@ void EnterBackRoom(int option) {
   Log({53, 54}, YesIf(escaped));
   if (escaped) return;
   Gd().nLives = std::max(Gd().nLives - 1, 0);
-  Capture(kMitsuko);
+  CaptureGirl(kMitsuko);
 }
 
 struct Effect {
@@ -127,7 +123,7 @@ int CheckRinasDare() {
   const bool dares = gc.GetChatLevel(kRina) >= 3 && gc.GetChatLevel(kNatsumi) >= 6 &&
                      gc.gd.eventsDone[kRinasSocksEvent] && IsGirlFound(gc.gd, kRina);
   if (!dares) return kNo;
-  Capture(kRina);
+  CaptureGirl(kRina);
   gc.gd.girlAdventureTime[kRina] = kAdventureTimeMax;
   Log({23}, kYes);
   gc.Save();

@@ -11,7 +11,6 @@
 namespace nivalune {
 namespace {
 
-constexpr int kMidnight = 15;
 constexpr int kMostHeartsFlyingIn = 9;
 
 struct Night {
@@ -22,7 +21,7 @@ struct Night {
 
 constexpr Night kNights[kNightFinal + 1] = {
     {50, 0,
-     "My dear child, sixteen years ago you came into the world with such a shout that it woke me "
+     "My dear child, sixteen years ago you came into the world shining so brightly that it woke me "
      "from a very long sleep. I have watched over you ever since, and now I may speak to you every "
      "night. You are their only light and their only hope. Go forth, shine, and fulfil your "
      "destiny. I shall be back tomorrow night."},
@@ -96,7 +95,7 @@ constexpr Night kNights[kNightFinal + 1] = {
      "that the ribbons are very good."},
     {650, 0,
      "My dear child, time waits for no girl. It stands still where you are, but what is happening "
-     "at home while you are trapped? Suppers are going cold, and people are standing at windows. I "
+     "at home while you are trapped? Is supper going cold? Is somebody standing at a window? I "
      "do not say it to frighten you, only because time is of the essence."},
     {700, 0,
      "My dear child, you have collected a great many keys, and I must tell you that none of them "
@@ -153,7 +152,7 @@ std::string TitleOf(int nightNum) {
   switch (nightNum) {
     case kNightFateful:
       return "Fateful night";
-    case kMidnight:
+    case kNightMidnight:
       return "Midnight";
     case kNightFinal:
       return "Final night";

@@ -22,15 +22,15 @@ constexpr Terminal kTerminals[] = {
     {15, R"(
 switch (opponent) {
   case loko:
-    // aggressive: he shuffles his
-    // three cards into an ord%$#@
+    // aggressive: he likes to
+    // lead with his best ca%$#@
     if (Roll(1, 10) <= 9)
-      Reorder(hand[0],
-              hand[1],
-              hand[2]);
+      Reorder(strongest,
+              middle,
+              weakest);
     break;
   case billy:
-    // never, ever trust his s&*^%!
+    // starts low, but his sec&*^%!
     #@$%^&*(^%$#@)"},
     {22, R"(
 int[4][2] GetRoleData() {
@@ -76,7 +76,7 @@ int[100][5] GetGirlData() {
     // i am sorry about this
     if (girl in rare ||
         girl in superRare)
-      door[girl] = gold;
+      lock[girl] = gold;
   }
 })"},
     {10, R"(
@@ -108,8 +108,8 @@ Routine TerminalShow::DoTerminalEvent(int terminalID) {
   Gc().runningTerminalCoroutine = terminalID;
   for (Object* panel : systemErrors) panel->Hide();
   code->text = terminal.code;
-  code->object().Need<TypeWriterTextCPS>().completeText.reset();
   outcome->text = terminal.outcome;
+  for (Text* text : {code, outcome}) text->object().Need<TypeWriterTextCPS>().completeText.reset();
   co_await Seconds(0.3);
 
   systemErrors[kFirstError]->Show();

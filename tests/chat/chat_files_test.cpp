@@ -124,6 +124,22 @@ TEST_F(ChatTest, EveryShippedFileKeepsTheRules) {
   }
 }
 
+TEST_F(ChatTest, AWishIsToldInTheConversationThatUnlocksIt) {
+  const std::pair<int, const char*> wishes[] = {
+      {7, "Lucky Ribbon"}, {11, "Sword"},  {13, "Mic"},  {16, "Choker"}, {26, "went to the shop"},
+      {48, "all three"},   {49, "Buckle"}, {54, "Wand"}, {68, "Lace"}};
+  for (const auto& [girl, words] : wishes) {
+    int& tabsRead = Gd().girlChatsRead[girl];
+    for (; Gd().specialEventStatus[girl] == kSpecialEventNone;
+         Gc().UpdateSpecialEventStatus(girl)) {
+      ASSERT_LE(++tabsRead, GirlData::GetNChats(girl) + 1);
+    }
+    Open(girl, tabsRead - 1);
+    if (Offers("EventButton")) Play("click EventButton");
+    EXPECT_TRUE(Shows(words)) << girl;
+  }
+}
+
 TEST(ChatFileTest, KeepsWhatCanBeReadAndNamesTheFirstFault) {
   const auto parse = [](const std::string& elements) {
     return ParseChatFile(

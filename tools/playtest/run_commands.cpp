@@ -13,6 +13,7 @@ namespace nivalune {
 namespace {
 
 constexpr double kSecondsToNextLevel = 90;
+constexpr double kSecondsToNextTouch = 200;
 
 // Makes the presses of the `at` lines, and notices how each attempt at a level ends.
 class Autopilot : public System {
@@ -72,9 +73,36 @@ std::string Whereabouts() {
                      lead->StepsSinceGo());
 }
 
+// The press of an `at` line, made by fingers: Ichika's on the left half, her partner's on the
+// right.
+void TouchAt(Playtest& playtest, Arguments& arguments) {
+  const double step = arguments.Number();
+  const Key key = arguments.KeyName();
+  // A touch is read at the end of its frame, so it is in time for the step after.
+  const auto due = [step] {
+    const LeadRunner* lead = LeadRunner::present;
+    return lead && (lead->dead || (lead->levelStarted && lead->StepsSinceGo() >= step - 1));
+  };
+  if (!playtest.RunUntil(due, kSecondsToNextTouch) || LeadRunner::present->dead) {
+    throw ScriptError("she only got as far as being " + Whereabouts());
+  }
+  std::vector<float> across;
+  if (key != Key::kX) across.push_back(0.25f);
+  if (key != Key::kZ && RunnersPresent().size() > 1) across.push_back(0.75f);
+  const auto& screen = playtest.game.screen;
+  for (const TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded}) {
+    for (int finger = 0; finger < std::ssize(across); ++finger) {
+      playtest.game.input.PushTouch(finger, phase,
+                                    {across[finger] * screen.width, 0.4f * screen.height});
+    }
+    playtest.Frame();
+  }
+}
+
 // Plays the level that is about to open as its replay does, without the replay's way into it.
 void FollowReplay(Playtest& playtest, Arguments& arguments) {
   const int level = static_cast<int>(arguments.Number());
+  const bool byTouch = IsPhone(playtest.game.options.platform);
   std::ifstream replay(fmt::format("{}/test-data/replays/{:03}.txt", ProgramFolder(), level));
   if (!replay) throw ScriptError("there is no such replay");
   const auto opening = [level] {
@@ -86,6 +114,7 @@ void FollowReplay(Playtest& playtest, Arguments& arguments) {
                                   playtest.game.stage.sceneName(), Gc().selectedGirlID));
   }
   for (std::string line; std::getline(replay, line);) {
+    if (byTouch && line.starts_with("at ")) line.replace(0, 2, "touch");
     if (!line.starts_with("set ") && !line.starts_with("load ")) playtest.Run(line);
   }
 }
@@ -112,6 +141,7 @@ void AddRunCommands(Playtest& playtest) {
   Autopilot& pilot = playtest.game.Get<Autopilot>();
   playtest.game.beforePhysicsStep = [&pilot] { pilot.BeforePhysicsStep(); };
   playtest.AddCommand("at", PressAt);
+  playtest.AddCommand("touch", TouchAt);
   playtest.AddCommand("replay", FollowReplay);
 }
 

@@ -7,6 +7,7 @@
 #include "core/navigation/change_scene.h"
 #include "playtest/commands.h"
 #include "playtest/game_fields.h"
+#include "playtest/to_json.h"
 
 namespace nivalune {
 namespace {
@@ -104,19 +105,32 @@ void SetField(Field& field, const Target& target, bool fixedLength, Arguments& w
   }
 }
 
-void Set(Playtest&, Arguments& words) {
-  const Target target = ParseTarget(words.Word());
+// Calls use(field, fixedLength) on the field of that name.
+template <typename Use>
+void WithField(const std::string& name, Use use) {
   bool found = false;
-  const auto setter = [&](bool inRecord) {
-    return [&, inRecord](std::string_view name, auto& field) {
-      if (name != target.name) return;
+  const auto visitor = [&](bool inRecord) {
+    return [&, inRecord](std::string_view each, auto& field) {
+      if (each != name) return;
       found = true;
-      SetField(field, target, inRecord && name != "completedWords", words);
+      use(field, inRecord && name != "completedWords");
     };
   };
-  ForEachField(Gd(), setter(true));
-  ForEachControlField(Gc(), setter(false));
-  if (!found) throw ScriptError(fmt::format("there is no field \"{}\"", target.name));
+  ForEachField(Gd(), visitor(true));
+  ForEachControlField(Gc(), visitor(false));
+  if (!found) throw ScriptError(fmt::format("there is no field \"{}\"", name));
+}
+
+void Set(Playtest&, Arguments& words) {
+  const Target target = ParseTarget(words.Word());
+  WithField(target.name,
+            [&](auto& field, bool fixedLength) { SetField(field, target, fixedLength, words); });
+}
+
+void Seed(Playtest& playtest, Arguments& words) {
+  int seed = 0;
+  Read(words, seed);
+  playtest.game.random = Random(seed);
 }
 
 void Load(Playtest& playtest, Arguments& words) {
@@ -132,8 +146,18 @@ void Load(Playtest& playtest, Arguments& words) {
 
 }  // namespace
 
+void ExpectField(const std::string& field, Arguments& words) {
+  const Target target = ParseTarget(field);
+  WithField(target.name, [&](const auto& actual, bool fixedLength) {
+    auto expected = actual;
+    SetField(expected, target, fixedLength, words);
+    if (expected != actual) throw ScriptError(fmt::format("{} is {}", target.name, ToJson(actual)));
+  });
+}
+
 void AddSetCommands(Playtest& playtest) {
   playtest.AddCommand("set", Set);
+  playtest.AddCommand("seed", Seed);
   playtest.AddCommand("load", Load);
 }
 

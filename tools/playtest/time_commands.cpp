@@ -19,6 +19,12 @@ void WaitUntil(Playtest& playtest, Arguments& arguments) {
   playtest.Frame();
 }
 
+void RepeatLine(Playtest& playtest, Arguments& arguments) {
+  const double times = arguments.Number();
+  const std::string line = arguments.Rest();
+  for (int i = 0; i < times; ++i) playtest.Run(line);
+}
+
 void SetFrameRate(Playtest& playtest, Arguments& arguments) {
   const double rate = arguments.Number();
   if (rate < 10 || rate > 1000) throw ScriptError("the frame rate must be 10 to 1000");
@@ -34,6 +40,7 @@ void MoveClock(Playtest& playtest, Arguments& arguments) {
 void AddTimeCommands(Playtest& playtest) {
   playtest.AddCommand("wait", WaitFor);
   playtest.AddCommand("until", WaitUntil);
+  playtest.AddCommand("repeat", RepeatLine);
   playtest.AddCommand("fps", SetFrameRate);
   playtest.AddCommand("hours", MoveClock);
 }

@@ -50,21 +50,32 @@ std::string BringIntoReach(Object& target) {
   return obstacle;
 }
 
-void Click(Playtest& playtest, Arguments& arguments) {
-  const std::string name = arguments.Rest();
+void TapNamed(Playtest& playtest, const std::string& name, std::string (*reach)(Object&)) {
   std::vector<Object*> candidates;
   CollectShown(playtest.game.stage.scene(), name, candidates);
   CollectShown(playtest.game.stage.lasting(), name, candidates);
   std::string obstacle = "nothing of that name is shown";
   for (Object* candidate : candidates) {
-    obstacle = BringIntoReach(*candidate);
+    obstacle = reach(*candidate);
     if (obstacle.empty()) return playtest.Tap(Middle(*candidate));
   }
   throw ScriptError(obstacle);
 }
 
+void Click(Playtest& playtest, Arguments& arguments) {
+  TapNamed(playtest, arguments.Rest(), BringIntoReach);
+}
+
+// Scrolls nothing, so it shows what a drag has brought into sight.
+void Hit(Playtest& playtest, Arguments& arguments) {
+  TapNamed(playtest, arguments.Rest(), Obstacle);
+}
+
 }  // namespace
 
-void AddWidgetCommands(Playtest& playtest) { playtest.AddCommand("click", Click); }
+void AddWidgetCommands(Playtest& playtest) {
+  playtest.AddCommand("click", Click);
+  playtest.AddCommand("hit", Hit);
+}
 
 }  // namespace nivalune

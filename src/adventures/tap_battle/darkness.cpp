@@ -4,6 +4,7 @@
 #include "adventures/tap_battle/battle_manager.h"
 #include "adventures/tap_battle/battle_props.h"
 #include "core/audio/sound_manager.h"
+#include "core/control/prizes.h"
 #include "core/effects/ballistic.h"
 #include "core/game_control.h"
 #include "core/navigation/change_scene.h"
@@ -74,7 +75,7 @@ void BattleManager::SpawnHeart() {
   flight.PushUpwards(random.Int(300, 499));
   heart.rotation = 0;
   PlaySound(Sound::chaChing);
-  PayPrize({.itemID = kItemExtraLife});
+  GiveItem(kItemExtraLife);
 }
 
 Routine BattleManager::DoDarknessOver() {

@@ -29,13 +29,17 @@ void ShowRewards() {
   }
 }
 
+void CaptureGirl(int girlID) {
+  Gd().reelStatus[GirlSlot(girlID)] = kReelStatusReel;
+  Gc().GirlCapturedReturnAccessories(girlID);
+}
+
 bool LoseLifeOrGirl(int girlID) {
   if (Gd().nLives > 0) {
     --Gd().nLives;
     return true;
   }
-  Gd().reelStatus[GirlSlot(girlID)] = kReelStatusReel;
-  Gc().GirlCapturedReturnAccessories(girlID);
+  CaptureGirl(girlID);
   return false;
 }
 

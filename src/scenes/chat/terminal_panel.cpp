@@ -42,6 +42,7 @@ TerminalShow& AddTerminalShow(Object& canvas) {
                              {.size = 28, .color = kPhosphor, .font = Font::kCode}));
   show.code->object().Add<TypeWriterTextCPS>(kTypingSpeed);
   show.outcome = AddError(screen, "ThirdError", {36, 200}, Hue::kOrange, "WARNING", "");
+  show.outcome->object().Add<TypeWriterTextCPS>(kTypingSpeed);
   Text& fourth = AddError(screen, "FourthError", {-36, -30}, Hue::kViolet, "GOODBYE",
                           "CONNECTION LOST\nYOU WERE NEVER HERE");
   show.systemErrors = {WindowOf(first), WindowOf(second), show.code->object(),

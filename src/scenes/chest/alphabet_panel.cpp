@@ -47,7 +47,7 @@ void AddItemCounter(Object& circle, ShowLetters& letters) {
   letters.omegaText1 =
       words("OmegaText1", {0, -82, 440, 44}, "You got the Item Counter!", 32, kSunGold);
   letters.omegaText2 = words("OmegaText2", {0, -146, 330, 76},
-                             "Use it in your bag for a gift every day!", 27, kWhite);
+                             "It counts level items, and has a gift every day!", 27, kWhite);
   letters.omegaText3 = words("OmegaText3", {0, -122, 370, 120},
                              "All 26 found! Come back every day for a gift.", 30, kWhite);
 }

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/math/scalar.h"
 #include "hub/grid/tip.h"
+#include "scenes/battles/match_kit.h"
 #include "scenes/hub/portrait.h"
 #include "scenes/kit/kit.h"
 
@@ -52,14 +53,6 @@ class Rattle : public Behaviour {
   Ref<Object> invitation_;
 };
 
-// Inside it, lengths are in world units.
-Object& AddUnits(Parent parent, const char* name, const Place& place = {},
-                 float pixels = kPixelsPerUnit) {
-  Object& node = AddNode(parent, name, place);
-  node.scale = {pixels, pixels};
-  return node;
-}
-
 void AddShine(Object& stage, Chest& chest) {
   Object& shine = Hidden(AddNode(stage, "Shine", {}));
   PopsIn(shine, 0.5f);
@@ -91,9 +84,9 @@ void AddChest(Object& stage, Chest& chest) {
   whole.Add<Rattle>(*chest.invitation);
   Object& mouth = AddNode(whole, "Mouth", {0, 140});
   AddPicture(mouth, "ChestOpen", {0, -50}, "Chest/body");
-  Object& lid =
-      AddPicture(AddUnits(mouth, "Air"), "ChestLid", {0, 0.3f, 360 / kPixelsPerUnit}, "Chest/lid")
-          .object();
+  Object& lid = AddPicture(AddStage(mouth, "Air", {}), "ChestLid", {0, 0.3f, 360 / kPixelsPerUnit},
+                           "Chest/lid")
+                    .object();
   // Light enough to leave by the top of the screen.
   auto& flight = lid.Add<Ballistic>();
   flight.mass = 1.3f;
@@ -132,7 +125,7 @@ void AddPrizes(Object& stage, Chest& chest) {
   AddPicture(*chest.letter, "Picture", {}, "Chest/letter");
 
   Object& gold = AddPrize(stage, "GoldGetCanvas");
-  chest.goldCoinIconContainer = AddUnits(gold, "GoldCoinIconContainer", {0, -66}, 2);
+  chest.goldCoinIconContainer = AddStage(gold, "GoldCoinIconContainer", {0, -66}, 2);
   chest.goldText = AddLabel(gold, "Text", {0, -4}, "", {.size = 66, .color = kSunGold});
   chest.goldGetCanvas = gold;
   chest.goldCoinIconPrefab = [](Object& coin) {
@@ -142,13 +135,13 @@ void AddPrizes(Object& stage, Chest& chest) {
 }
 
 void AddFriendsParade(Object& stage, Chest& chest) {
-  Object& orbit = AddUnits(stage, "Orbiters", {0, 90}, 176);
+  Object& orbit = AddStage(stage, "Orbiters", {0, 90}, 176);
   for (Ref<Object>& orbiter : chest.orbiters) {
     orbiter = Hidden(AddGroup(orbit, "Orbiter", {})).object();
     orbiter->Add<Orbiter>();
     AddPortrait(*orbiter, "Portrait", {0, 0, 0.66f});
   }
-  chest.petals = AddUnits(stage, "Petals", {0, 26});
+  chest.petals = AddStage(stage, "Petals", {0, 26});
   chest.sakuraPrefab = [](Object& petal) {
     SetPlace(petal, {});
     AddPicture(petal, "Picture", {0.1f, 0, 0.3f}, "Ui/petal", {.color = RampOf(Hue::kPink).base});

@@ -20,7 +20,7 @@ struct Credit {
 constexpr Credit kPackages[] = {
     {"Window and physics", "SDL, Box2D"},
     {"Letters", "M PLUS and DejaVu fonts, FreeType, HarfBuzz"},
-    {"Pictures", "librsvg, libpng, Pillow, NumPy, iso-flags"},
+    {"Pictures", "librsvg, libpng, Pillow, NumPy, zstd, iso-flags"},
     {"Instruments", "MuseScore General, after FluidR3"},
     {"Sound", "OpenAL Soft, libsndfile, FluidSynth, abcMIDI, SoX"},
     {"Files and the web", "libcurl, OpenSSL, pugixml, nlohmann JSON, fmt"},

@@ -68,6 +68,25 @@ void AddPoster(Object& set, const char* picture, Vec2 at = {}, float scale = 1) 
   AddFallingPetals(set);
 }
 
+// Blue on her cloud, under the moon.
+void AddDreamer(Object& set) {
+  Object& dreamer = AddNode(set, "Dreamer", {-200, -276});
+  Bobs(dreamer, 7, 4);
+  AddGlow(dreamer, {0, 90, 460}, RampOf(Hue::kBlue).light.WithAlpha(0.7f));
+  AddActor(dreamer, "Tale/cloud", {0, -6}, 1.05f, Align::kCenter);
+  AddActor(dreamer, "Tale/sit", {-10, 0}, 0.8f, Align::kCenter);
+}
+
+void AddLastLight(Object& set) {
+  const Color blue = RampOf(Hue::kBlue).base;
+  AddFill(set, "Dark", kFillParent, kShadow);
+  AddRays(set, {0, kGround + 220, 1500, 0, Align::kBottom}, blue);
+  AddTwinkles(set, 24);
+  AddLand(set, "Tale/town", 0, kFrozen);
+  AddGlow(set, {0, kGround + 190, 900, 0, Align::kBottom}, RampOf(Hue::kBlue).light);
+  AddActor(set, "Tale/ready", {20, kGround - 30}, 1.5f);
+}
+
 void AddMakingUp(Object& set) {
   AddSky(set, "Tale/dawn");
   Bobs(AddActor(set, "Tale/castle", {170, 880}, 0.55f), 8, 5);
@@ -127,13 +146,14 @@ void BuildZorineScene(Object& scene) {
   Object& canvas = AddTheatre(scene);
   AddLand(canvas, "Tale/cloudSea", 14);
   AddMoon(canvas, script);
+  AddDreamer(*script.introPanel);
   script.introText[0] = AddFaded(canvas, "Question");
-  AddCaption(*script.introText[0],
-             "Ninety-nine doors stand open. That night, Blue asks the moon what she has never "
-             "dared to ask: \"Vada, who am I?\"");
+  AddCaption(
+      *script.introText[0],
+      "Ninety-nine doors stand open.\nAt last, Blue dares to ask the moon:\n\"Vada, who am I?\"");
   script.introText[1] = Hidden(AddCaption(
       canvas, "\"The one who leaves nobody behind. I kept your name safe for you, dear child.\""));
-  script.introText[2] = Hidden(AddCaption(canvas, "\"Wake up, and shine. Your name is...\""));
+  script.introText[2] = Hidden(AddCaption(canvas, "\"Wake up, and shine.\nYour name is...\""));
   script.titleFadePanel = AddPage(canvas, "TitleFadePanel", [&](Object& set) {
     AddPoster(set, "CutIn/Zorine");
     script.zorineJK = Hidden(set.Child("Zorine"));
@@ -187,14 +207,8 @@ void BuildGameOverScene(Object& scene) {
   text[1] = AddPage(
       canvas, "Castle", AddCastle,
       "Infinity drew the bow, and the whole world stood still. Now nobody would ever leave her.");
-  text[2] = AddPage(
-      canvas, "Light",
-      [](Object& set) {
-        AddFill(set, "Dark", kFillParent, kShadow);
-        AddRays(set, {0, 110, 1100}, RampOf(Hue::kBlue).light);
-        AddActor(set, "Tale/ready", {20, -110}, 1.5f, Align::kCenter);
-      },
-      "But one small blue light shines on.\nGet up, Zorine. Run!");
+  text[2] = AddPage(canvas, "Light", AddLastLight,
+                    "But one small blue light shines on.\nGet up, Zorine. Run!");
 }
 
 }  // namespace nivalune

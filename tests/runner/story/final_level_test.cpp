@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "runner/ichika.h"
 #include "runner/story/story_test.h"
 #include "runner/zorine2.h"
@@ -18,17 +16,7 @@ class FinalLevelTest : public StoryTest {
   // The solution, as fingers on the two halves of the screen.
   void TouchThrough() {
     Play("fps 200");
-    Input& input = engine().input;
-    for (const std::string& line : ReplayLines(kFinalLevel, "at ")) {
-      std::string command, key;
-      int step = 0;
-      std::istringstream(line) >> command >> step >> key;
-      ASSERT_TRUE(WaitFor([&] { return Her().StepsSinceGo() >= step - 1; }, 200));
-      for (const TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded}) {
-        if (key != "X") input.PushTouch(0, phase, {100, 500});
-        if (key != "Z") input.PushTouch(1, phase, {600, 500});
-      }
-    }
+    for (const std::string& line : ReplayLines(kFinalLevel, "at ")) Play("touch" + line.substr(2));
   }
 
   void ExpectVictory() {
