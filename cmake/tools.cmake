@@ -32,7 +32,16 @@ target_link_libraries(fuzzers PRIVATE frontend)
 # Benchmarks register themselves, which the linker would drop from a library.
 find_package(benchmark REQUIRED)
 sources_in(bench_sources tools/bench)
+list(FILTER bench_sources EXCLUDE REGEX "/bench/launch/")
 add_executable(bench ${bench_sources} tests/support/level_sketch.cpp)
 target_include_directories(bench PRIVATE tests)
-target_link_libraries(bench PRIVATE playtest_lib server_lib benchmark::benchmark_main)
-add_dependencies(bench assets)
+target_link_libraries(bench PRIVATE playtest_lib benchmark::benchmark)
+target_compile_definitions(bench PRIVATE
+                           NIVALUNE_STORY="${CMAKE_SOURCE_DIR}/tests/journeys/story.txt")
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+add_executable(empty_window tools/bench/launch/empty_window.cpp)
+target_link_libraries(empty_window PRIVATE PkgConfig::SDL)
+add_library(picture_limit MODULE tools/bench/launch/picture_limit.cpp)
+target_include_directories(picture_limit PRIVATE tools)
+add_dependencies(bench nivalune empty_window picture_limit)

@@ -63,8 +63,8 @@ class ArtBakeTest(unittest.TestCase):
     def test_pictures_are_where_the_index_says(self):
         self.bake()
         index = self.index()
-        self.assertEqual(index["B/tile"][1:], "16 8 0 0 16 8 8 4 0 1 0 0 0 0 1".split())
-        self.assertEqual(index["A/disc0"][5:], "1000 800 500 400 0.5 0.5 1 2 3 4 0".split())
+        self.assertEqual(index["B/tile"][1:], "16 8 0 0 16 8 8 4 0 1 0 0 0 0 1 2".split())
+        self.assertEqual(index["A/disc0"][5:], "1000 800 500 400 0.5 0.5 1 2 3 4 0 2".split())
         discs = [f"A/disc{i}" for i in range(5)]
         self.assertEqual(len({index[name][0] for name in discs}), 2, "four fit on a page")
         for name in discs:

@@ -15,7 +15,7 @@ from common import ROOT, BakeError, Cache, digest, install, run_main, run_parall
 
 INDEX = "index.tsv"
 COLUMNS = ("name file textureWidth textureHeight x y width height logicalWidth logicalHeight "
-           "pivotX pivotY borderLeft borderTop borderRight borderBottom repeat").split()
+           "pivotX pivotY borderLeft borderTop borderRight borderBottom repeat reduction").split()
 BAKER = digest(*(Path(__file__).with_name(f"{name}.py")
                  for name in ("art", "sheet", "raster", "texture_file")))
 file_digest = functools.cache(digest)

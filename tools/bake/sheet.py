@@ -14,7 +14,7 @@ import raster
 import texture_file
 
 PAGE_SIZE = 2048
-PADDING = 2
+PADDING = 4
 RENDER_THREADS = 4
 PREVIEW_WIDTH = 1500
 
@@ -35,6 +35,10 @@ class Picture:
             self.pixels = np.array(self.paint().convert("RGBa"))
         except (ValueError, OSError) as error:
             raise ValueError(f"{self.name}: {error}") from None
+
+    def density(self):
+        """Texels to a pixel, to the nearest quarter from 1 to 2."""
+        return min(max(round(4 * self.pixels.shape[1] / self.size[0]) / 4, 1), 2)
 
     def image(self):
         return Image.fromarray(self.pixels, "RGBa").convert("RGBA")
@@ -113,14 +117,18 @@ class Sheet:
         rows = []
         for number, (width, height, padding, places) in enumerate(self._pages()):
             file = f"{stem}.{number}.tex"
+            # The first reduced level suits a screen 720 wide, unless the whole page already does.
+            density = places[0][0].density()
+            reduction = density if density > 1 else 2
             page = np.zeros((height, width, 4), np.uint8)
             for picture, x, y in places:
                 padded = np.pad(picture.pixels, ((padding,) * 2, (padding,) * 2, (0, 0)), "edge")
                 page[y:y + padded.shape[0], x:x + padded.shape[1]] = padded
                 numbers = (width, height, x + padding, y + padding, *picture.pixels.shape[1::-1],
-                           *picture.size, *picture.pivot, *picture.border, picture.repeat)
+                           *picture.size, *picture.pivot, *picture.border, picture.repeat,
+                           reduction)
                 rows.append("\t".join([picture.name, file, *(f"{n:g}" for n in numbers)]) + "\n")
-            texture_file.save(folder / file, page, places[0][0].repeat)
+            texture_file.save(folder / file, page, reduction)
         return rows
 
     def _pages(self):
@@ -129,7 +137,7 @@ class Sheet:
             if picture.group is None or max(_padded_size(picture)) > PAGE_SIZE:
                 yield *picture.pixels.shape[1::-1], 0, [(picture, 0, 0)]
             else:
-                groups.setdefault(picture.group, []).append(picture)
+                groups.setdefault((picture.group, picture.density()), []).append(picture)
         for waiting in groups.values():
             waiting.sort(key=lambda picture: _padded_size(picture)[::-1], reverse=True)
             while waiting:

@@ -1,11 +1,12 @@
 """The file that holds a texture, as src/engine/graphics/texture_file.h reads it."""
 import ctypes
+import math
 import struct
 from ctypes import c_char_p, c_int, c_size_t
 
 import numpy as np
+from PIL import Image
 
-LEVELS = 3
 BAND_ROWS = 64
 EFFORT = 6
 
@@ -15,26 +16,21 @@ _zstd.ZSTD_compress.restype = c_size_t
 _zstd.ZSTD_compress.argtypes = [c_char_p, c_size_t, c_char_p, c_size_t, c_int]
 
 
-def save(path, pixels, repeat):
-    """Writes pixels that have their alpha multiplied in, and their reduced copies."""
+def save(path, pixels, reduction):
+    """Writes pixels that have their alpha multiplied in, and their two reduced levels."""
     with open(path, "wb") as file:
-        for level in range(LEVELS):
-            if level:
-                pixels = halved(pixels, repeat)
-            for top in range(0, len(pixels), BAND_ROWS):
-                band = _compressed(pixels[top:top + BAND_ROWS].tobytes())
+        for level in (pixels, *(_reduced(pixels, reduction * n) for n in (1, 2))):
+            for top in range(0, len(level), BAND_ROWS):
+                band = _compressed(level[top:top + BAND_ROWS].tobytes())
                 file.write(struct.pack("<I", len(band)) + band)
 
 
-def halved(pixels, repeat):
-    """Half the size, rounded up, and sharpened by as much as drawing between pixels will blur."""
+def _reduced(pixels, divisor):
     height, width = pixels.shape[:2]
-    margins = ((1, 1 + height % 2), (1, 1 + width % 2), (0, 0))
-    wide = np.pad(pixels, margins, "wrap" if repeat else "edge").astype(np.int16)
-    wide = (9 * (wide[1:-2:2] + wide[2:-1:2]) - wide[:-3:2] - wide[3::2] + 2) >> 2
-    half = (9 * (wide[:, 1:-2:2] + wide[:, 2:-1:2]) - wide[:, :-3:2] - wide[:, 3::2] + 32) >> 6
-    half = half.clip(0, 255).astype(np.uint8)
-    return np.minimum(half, half[..., 3:])
+    size = (math.ceil(width / divisor), math.ceil(height / divisor))
+    small = np.array(Image.fromarray(pixels, "RGBa").resize(size, Image.LANCZOS))
+    # The filter overshoots at edges, and colour beyond alpha would glow.
+    return np.minimum(small, small[..., 3:])
 
 
 def _compressed(data):

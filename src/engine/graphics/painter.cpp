@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace nivalune {
 namespace {
 
-constexpr std::size_t kBatchesSearched = 8;
-constexpr LoadedTexture kPlainColor;
+// Beyond this many, areas are lumped together, to bound the search in a swarm of particles.
+constexpr std::size_t kAreasToABatch = 32;
+constexpr DeviceTexture kPlainColor = 0;
 
 Pixel ToPixel(Color color) {
   const auto byte = [](float value) {
@@ -38,10 +40,10 @@ void Painter::BeginFrame(Vec2 screenSize) {
 
 void Painter::EndFrame() {
   textures_.Load();
-  for (auto& [texture, additive, clip, bounds, corners] : std::span(batches_).first(batchCount_)) {
+  for (auto& [texture, additive, clip, covered, corners] : std::span(batches_).first(batchCount_)) {
     const PixelRect pixels{static_cast<int>(clip.min.x), static_cast<int>(screenHeight_ - clip.max.y),
                            static_cast<int>(clip.Width()), static_cast<int>(clip.Height())};
-    device_.DrawQuads({texture->handle, additive, pixels}, corners);
+    device_.DrawQuads({*texture, additive, pixels}, corners);
   }
 }
 
@@ -127,21 +129,23 @@ void Painter::DrawTiled(Sprite sprite, const Rect& rect, const Rect& tile, const
 void Painter::DrawQuads(const Texture* texture, std::span<const Quad> quads, const Paint& paint) {
   if (clips_.back().Empty()) return;
   // Nothing is loaded for quads out of sight.
-  const LoadedTexture* loaded = texture ? nullptr : &kPlainColor;
+  std::vector<DeviceVertex>* corners = nullptr;
   for (const auto& [rect, uv, color] : quads) {
-    const Rect bounds = transform_.Bounds(rect);
     const Pixel shade = ToPixel(color * paint.color * tint);
-    if (shade.a == 0 || !bounds.Overlaps(clips_.back())) continue;
-    if (!loaded) loaded = &Want(*texture, Density(*texture, quads.front()), paint);
-    if (rehearsing) return;
+    if (shade.a == 0 || !Sees(rect)) continue;
+    if (getenv("BIGLOG") && texture && !texture->path().empty() && Density(*texture, quads.front()) < 0.78 * texture->Reduction(1) && texture->width() * texture->height() > 700000) fprintf(stderr, "BIG %s %.0f %.0f %.1f\n", texture->path().substr(texture->path().rfind(47)+1).c_str(), uv.Centre().x * texture->width(), (1 - uv.Centre().y) * texture->height(), Density(*texture, quads.front()));  // DEBUG
+    if (!corners) {
+      const DeviceTexture& loaded = texture ? Want(*texture, Density(*texture, quads.front()), paint) : kPlainColor;
+      if (rehearsing) return;
+      Rect all = rect;
+      for (const Quad& quad : quads) all = all.Joined(quad.rect);
+      corners = &BatchFor(loaded, paint.additive, transform_.Bounds(all));
+    }
     const auto corner = [&](Vec2 point, Vec2 at) {
-      return ToDevice(transform_.Point(point), at, loaded->extent, shade);
+      return ToDevice(transform_.Point(point), at, shade);
     };
-    DeviceVertex* corners = Reserve(*loaded, paint.additive, bounds);
-    corners[0] = corner(rect.min, uv.min);
-    corners[1] = corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y});
-    corners[2] = corner(rect.max, uv.max);
-    corners[3] = corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y});
+    corners->insert(corners->end(), {corner(rect.min, uv.min), corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
+        corner(rect.max, uv.max), corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
   }
 }
 
@@ -154,35 +158,31 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
     Rect bounds{points[0], points[0]};
     for (const Vec2 point : points) bounds = bounds.Joined({point, point});
     if (!bounds.Overlaps(clips_.back())) continue;
-    const LoadedTexture* loaded = &kPlainColor;
+    const DeviceTexture* loaded = &kPlainColor;
     if (texture) {
       const float density = Density(*texture, vertices[1].position - vertices[0].position,
                                     vertices[1].uv - vertices[0].uv);
       loaded = &Want(*texture, density, paint);
     }
     if (rehearsing) return;
-    DeviceVertex* corners = Reserve(*loaded, paint.additive, bounds);
-    for (int i = 0; i < 3; ++i) {
-      corners[i] = ToDevice(points[i], vertices[i].uv, loaded->extent,
-                            ToPixel(vertices[i].color * paint.color * tint));
+    std::vector<DeviceVertex>& corners = BatchFor(*loaded, paint.additive, bounds);
+    for (const int i : {0, 1, 2, 2}) {
+      corners.push_back(ToDevice(points[i], vertices[i].uv, ToPixel(vertices[i].color * paint.color * tint)));
     }
-    corners[3] = corners[2];
   }
 }
 
-DeviceVertex* Painter::Reserve(const LoadedTexture& texture, bool additive, const Rect& bounds) {
+// A shape joins the earliest batch that it can reach without passing anything that it touches, so
+// that like layers of things side by side, such as cards, share their draw calls.
+std::vector<DeviceVertex>& Painter::BatchFor(const DeviceTexture& texture, bool additive, const Rect& bounds) {
   const Rect& clip = clips_.back();
-
-  // A quad may join an earlier batch as long as it touches nothing that was drawn in between.
+  const auto touches = [&](const Rect& other) { return other.Overlaps(bounds); };
   Batch* batch = nullptr;
-  for (std::size_t back = 1; back <= std::min(batchCount_, kBatchesSearched) && !batch; ++back) {
-    Batch& candidate = batches_[batchCount_ - back];
-    if (candidate.texture == &texture && candidate.additive == additive && candidate.clip == clip) {
-      batch = &candidate;
-      batch->bounds = batch->bounds.Joined(bounds);
-    } else if (candidate.bounds.Overlaps(bounds)) {
-      break;
+  for (Batch& earlier : std::span(batches_).first(batchCount_) | std::views::reverse) {
+    if (earlier.texture == &texture && earlier.additive == additive && earlier.clip == clip) {
+      batch = &earlier;
     }
+    if (std::ranges::any_of(earlier.covered, touches)) break;
   }
   if (!batch) {
     if (batchCount_ == batches_.size()) batches_.emplace_back();
@@ -190,11 +190,16 @@ DeviceVertex* Painter::Reserve(const LoadedTexture& texture, bool additive, cons
     batch->texture = &texture;
     batch->additive = additive;
     batch->clip = clip;
-    batch->bounds = bounds;
+    batch->covered.clear();
     batch->corners.clear();
   }
-  batch->corners.resize(batch->corners.size() + 4);
-  return &batch->corners.back() - 3;
+  std::vector<Rect>& covered = batch->covered;
+  if (covered.size() == kAreasToABatch || (!covered.empty() && touches(covered.back()))) {
+    covered.back() = covered.back().Joined(bounds);
+  } else {
+    covered.push_back(bounds);
+  }
+  return batch->corners;
 }
 
 float Painter::Density(const Texture& texture, Vec2 step, Vec2 uvStep) const {
@@ -208,16 +213,16 @@ float Painter::Density(const Texture& texture, const Quad& sample) const {
                   Density(texture, {0, sample.rect.Height()}, {0, sample.uv.Height()}));
 }
 
-const LoadedTexture& Painter::Want(const Texture& texture, float density, const Paint& paint) {
+const DeviceTexture& Painter::Want(const Texture& texture, float density, const Paint& paint) {
   if (!rehearsing) return textures_.Want(texture, paint.flat, density);
   if (texture.path().empty()) return kPlainColor;
   return textures_.Want(texture, paint.flat, density, TextureCache::Need::kSoon);
 }
 
 // The device refuses a whole draw call for one texture coordinate that rounding took past an edge.
-DeviceVertex Painter::ToDevice(Vec2 onScreen, Vec2 uv, Vec2 extent, Pixel color) const {
-  return {onScreen.x, screenHeight_ - onScreen.y, color, Clamp01(uv.x) * extent.x,
-          Clamp01(1 - uv.y) * extent.y};
+DeviceVertex Painter::ToDevice(Vec2 onScreen, Vec2 uv, Pixel color) const {
+  return {onScreen.x, screenHeight_ - onScreen.y, color, Clamp01(uv.x),
+          Clamp01(1 - uv.y)};
 }
 
 }  // namespace nivalune

@@ -74,20 +74,20 @@ class Painter {
 
  private:
   struct Batch {
-    const LoadedTexture* texture;
+    const DeviceTexture* texture;
     bool additive;
     Rect clip;
-    Rect bounds;
+    std::vector<Rect> covered;
     std::vector<DeviceVertex> corners;
   };
 
-  // Room for a quad that covers `bounds` on the screen.
-  DeviceVertex* Reserve(const LoadedTexture& texture, bool additive, const Rect& bounds);
+  // The corners to add to, for shapes that cover `bounds` on the screen.
+  std::vector<DeviceVertex>& BatchFor(const DeviceTexture& texture, bool additive, const Rect& bounds);
   // Texels to a screen pixel, where `step` in the present space spans `uvStep` of the texture.
   float Density(const Texture& texture, Vec2 step, Vec2 uvStep) const;
   float Density(const Texture& texture, const Quad& sample) const;
-  const LoadedTexture& Want(const Texture& texture, float density, const Paint& paint);
-  DeviceVertex ToDevice(Vec2 onScreen, Vec2 uv, Vec2 extent, Pixel color) const;
+  const DeviceTexture& Want(const Texture& texture, float density, const Paint& paint);
+  DeviceVertex ToDevice(Vec2 onScreen, Vec2 uv, Pixel color) const;
 
   RenderDevice& device_;
   TextureCache textures_;

@@ -11,7 +11,7 @@ namespace nivalune {
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
-constexpr std::size_t kNumbersPerLine = 15;
+constexpr std::size_t kNumbersPerLine = 16;
 // Backdrops and full-screen pictures are never drawn small, so they need no reduced copies.
 constexpr float kBackdropPixels = 600;
 
@@ -57,11 +57,11 @@ bool SpriteLibrary::ReadLine(const std::string& folder, std::string_view line) {
     if (std::from_chars(field.begin(), field.end(), number).ec != std::errc()) return false;
   }
   const auto [pageWidth, pageHeight, x, y, width, height, logicalWidth, logicalHeight, pivotX,
-              pivotY, left, top, right, bottom, repeats] = numbers;
-  if (std::min({pageWidth, pageHeight, logicalWidth, logicalHeight}) <= 0) return false;
+              pivotY, left, top, right, bottom, repeats, reduction] = numbers;
+  if (std::min({pageWidth, pageHeight, logicalWidth, logicalHeight}) <= 0 || reduction < 1) return false;
 
   const bool backdrop = width == pageWidth && (repeats != 0 || logicalWidth >= kBackdropPixels);
-  const auto page = textures_.try_emplace(path, path, pageWidth, pageHeight, !backdrop).first;
+  const auto page = textures_.try_emplace(path, path, pageWidth, pageHeight, reduction, !backdrop).first;
   sprites_[name] = {.name = name,
                     .texture = &page->second,
                     .uv = {{x / pageWidth, 1 - (y + height) / pageHeight},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 
 namespace nivalune {
@@ -14,11 +15,12 @@ std::uint64_t NextId() {
 
 }  // namespace
 
-Texture::Texture(std::string path, int width, int height, bool shrinkable)
+Texture::Texture(std::string path, int width, int height, float reduction, bool shrinkable)
     : id_(NextId()),
       path_(std::move(path)),
       width_(width),
       height_(height),
+      reduction_(reduction),
       shrinkable_(shrinkable) {}
 
 Texture::Texture(Bitmap bitmap)
@@ -27,6 +29,9 @@ Texture::Texture(Bitmap bitmap)
       height_(bitmap.height),
       bitmap_(std::move(bitmap)),
       rowRevisions_(height_) {}
+
+int Texture::width(int level) const { return std::ceil(width_ / Reduction(level)); }
+int Texture::height(int level) const { return std::ceil(height_ / Reduction(level)); }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
   if (x < 0 || y < 0 || x + patch.width > bitmap_.width || y + patch.height > bitmap_.height) {

@@ -13,8 +13,11 @@ namespace nivalune {
 // at any time, such as a glyph atlas. It holds nothing of the graphics card's.
 class Texture {
  public:
+  // A file has three levels: whole, `reduction` times smaller, and half of that.
+  static constexpr int kLevels = 3;
+
   // A graphics card keeps reduced copies of a `shrinkable` one, for a third more memory.
-  Texture(std::string path, int width, int height, bool shrinkable);
+  Texture(std::string path, int width, int height, float reduction, bool shrinkable);
   explicit Texture(Bitmap bitmap);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -22,8 +25,9 @@ class Texture {
   // Copies `patch` into a bitmap texture, its top left corner at (x, y). It must fit.
   void Write(int x, int y, const Bitmap& patch);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  float Reduction(int level) const { return level == 0 ? 1 : level * reduction_; }
+  int width(int level = 0) const;
+  int height(int level = 0) const;
   bool shrinkable() const { return shrinkable_; }
   const std::string& path() const { return path_; }  // Empty for a bitmap texture.
   const Bitmap& bitmap() const { return bitmap_; }
@@ -38,6 +42,7 @@ class Texture {
   std::string path_;
   int width_;
   int height_;
+  float reduction_ = 1;
   bool shrinkable_ = false;
   Bitmap bitmap_;
   int revision_ = 0;

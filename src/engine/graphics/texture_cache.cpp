@@ -26,22 +26,23 @@ TextureCache::TextureCache(RenderDevice& device, std::size_t budget)
 
 TextureCache::~TextureCache() {
   for (const auto& [key, entry] : entries_) {
-    if (entry.loaded.handle) device_.DestroyTexture(entry.loaded.handle);
+    if (entry.handle) device_.DestroyTexture(entry.handle);
   }
 }
 
-const LoadedTexture& TextureCache::Want(const Texture& texture, bool silhouette,
+const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
                                         float texelsPerPixel, Need need) {
   const Key key{texture.id(), silhouette, LevelFor(texture, silhouette, texelsPerPixel)};
   auto found = entries_.find(key);
   if (found == entries_.end()) {
-    found = entries_.emplace(key, NewEntry(texture, key.level)).first;
-    bytes_ += found->second.bytes;
+    const std::size_t bytes = sizeof(Pixel) * texture.width(key.level) * texture.height(key.level);
+    found = entries_.emplace(key, Entry{&texture, bytes}).first;
+    bytes_ += bytes;
   }
   Entry& entry = found->second;
   entry.lastWanted = frame_;
   if (need == Need::kNow) entry.lastDrawn = frame_;
-  return entry.loaded;
+  return entry.handle;
 }
 
 void TextureCache::Load() {
@@ -49,7 +50,7 @@ void TextureCache::Load() {
   std::size_t readAhead = 0;
   for (auto& [key, entry] : entries_) {
     const auto due = [&] { return entry.lastDrawn == frame_ || readAhead < kBytesAheadPerFrame; };
-    if (!entry.loaded.handle && due()) Create(key, entry);
+    if (!entry.handle && due()) Create(key, entry);
     while (entry.unread && due()) readAhead += ReadBand(key, entry);
     if (entry.lastDrawn == frame_ && entry.texture->path().empty()) CopyChangedRows(key, entry);
   }
@@ -58,33 +59,23 @@ void TextureCache::Load() {
 
 int TextureCache::LevelFor(const Texture& texture, bool silhouette, float texelsPerPixel) const {
   if (device_.HasOwnMemory() || texture.path().empty()) return 0;
-  const auto density = [&](int level) { return texelsPerPixel / (1 << level); };
+  const auto density = [&](int level) { return texelsPerPixel / texture.Reduction(level); };
   for (auto held = entries_.lower_bound({texture.id(), silhouette, 0});
-       held != entries_.end() && held->first < Key{texture.id(), silhouette, TextureFile::kLevels};
+       held != entries_.end() && held->first < Key{texture.id(), silhouette, Texture::kLevels};
        ++held) {
     const int level = held->first.level;
     if (density(level) >= kBlurredBelow && density(level) <= kJaggedAbove) return level;
   }
   int level = 0;
-  while (level + 1 < TextureFile::kLevels && density(level + 1) >= kSharp) ++level;
+  while (level + 1 < Texture::kLevels && density(level + 1) >= kSharp) ++level;
   return level;
-}
-
-TextureCache::Entry TextureCache::NewEntry(const Texture& texture, int level) const {
-  const int width = TextureFile::SideAt(level, texture.width());
-  const int height = TextureFile::SideAt(level, texture.height());
-  const Vec2 extent{static_cast<float>(texture.width()) / (width << level),
-                    static_cast<float>(texture.height()) / (height << level)};
-  return {.loaded = {.extent = extent}, .texture = &texture, .bytes = sizeof(Pixel) * width * height};
 }
 
 void TextureCache::Create(const Key& key, Entry& entry) {
   const Texture& texture = *entry.texture;
-  entry.loaded.handle = device_.CreateTexture(TextureFile::SideAt(key.level, texture.width()),
-                                              TextureFile::SideAt(key.level, texture.height()));
-  if (texture.path().empty()) return;
-  entry.unread =
-      std::make_unique<TextureFile>(texture.path(), texture.width(), texture.height(), key.level);
+  if (getenv("TEXLOG")) fprintf(stderr, "f%ld %s L%d s%d %s %.1f total %.1f\n", frame_, texture.path().substr(texture.path().rfind(47)+1).c_str(), key.level, key.silhouette, entry.lastDrawn==frame_?"now":"soon", entry.bytes/1048576., bytes_/1048576.);  // DEBUG
+  entry.handle = device_.CreateTexture(texture.width(key.level), texture.height(key.level));
+  if (!texture.path().empty()) entry.unread = std::make_unique<TextureFile>(texture, key.level);
 }
 
 std::size_t TextureCache::ReadBand(const Key& key, Entry& entry) {
@@ -93,7 +84,7 @@ std::size_t TextureCache::ReadBand(const Key& key, Entry& entry) {
   SendBand(key, entry, firstRow);
   if (entry.unread->done()) {
     entry.unread.reset();
-    if (entry.texture->shrinkable()) device_.AddReducedCopies(entry.loaded.handle);
+    if (entry.texture->shrinkable()) device_.AddReducedCopies(entry.handle);
   }
   return band_.pixels.size() * sizeof(Pixel);
 }
@@ -115,7 +106,7 @@ void TextureCache::SendBand(const Key& key, const Entry& entry, int firstRow) {
   if (key.silhouette) {
     for (Pixel& pixel : band_.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
   }
-  device_.ReplaceRows(entry.loaded.handle, firstRow, band_);
+  device_.ReplaceRows(entry.handle, firstRow, band_);
 }
 
 void TextureCache::Evict() {
@@ -125,7 +116,7 @@ void TextureCache::Evict() {
     const Entry& entry = oldest->second;
     const int framesKept = bytes_ > budget_ ? kFramesKeptOverBudget : kFramesKeptAtMost;
     if (frame_ - entry.lastWanted <= framesKept) return;
-    if (entry.loaded.handle) device_.DestroyTexture(entry.loaded.handle);
+    if (entry.handle) device_.DestroyTexture(entry.handle);
     bytes_ -= entry.bytes;
     entries_.erase(oldest);
   }

@@ -6,17 +6,10 @@
 
 #include "engine/graphics/render_device.h"
 #include "engine/graphics/texture.h"
-#include "engine/math/vec2.h"
 
 namespace nivalune {
 
 class TextureFile;
-
-// A texture as it lies on the device, once TextureCache::Load has run.
-struct LoadedTexture {
-  DeviceTexture handle = 0;
-  Vec2 extent{1, 1};  // How much of it, from the top left, the picture fills.
-};
 
 // Puts textures on the device when they are wanted and takes them off once they lie unused. Where
 // they take up the process's memory, it holds the smallest level that the screen can do justice to.
@@ -37,9 +30,9 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   ~TextureCache();
 
-  // With `silhouette`, a white copy that keeps only the alpha. Good until the frame ends. Only a
-  // texture with a file may be wanted soon.
-  const LoadedTexture& Want(const Texture& texture, bool silhouette, float texelsPerPixel,
+  // With `silhouette`, a white copy that keeps only the alpha. Load fills in the handle, which is
+  // good until the next Load. Only a texture with a file may be wanted soon.
+  const DeviceTexture& Want(const Texture& texture, bool silhouette, float texelsPerPixel,
                             Need need = Need::kNow);
   // Ends the frame. Only now, when all that it needs is known, is it plain what may make room.
   void Load();
@@ -54,17 +47,16 @@ class TextureCache {
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
-    LoadedTexture loaded;
     const Texture* texture;  // Sure to exist only in a frame that wants it, or if it has a file.
     std::size_t bytes;
+    DeviceTexture handle = 0;
     std::int64_t lastWanted = -1;
     std::int64_t lastDrawn = -1;
     int revision = -1;
-    std::unique_ptr<TextureFile> unread;
+    std::unique_ptr<TextureFile> unread{};
   };
 
   int LevelFor(const Texture& texture, bool silhouette, float texelsPerPixel) const;
-  Entry NewEntry(const Texture& texture, int level) const;
   void Create(const Key& key, Entry& entry);
   // Returns how many bytes that was.
   std::size_t ReadBand(const Key& key, Entry& entry);

@@ -7,13 +7,13 @@
 
 namespace nivalune {
 
-TextureFile::TextureFile(const std::string& path, int width, int height, int level)
-    : path_(path),
-      file_(path, std::ios::binary),
-      width_(SideAt(level, width)),
-      height_(SideAt(level, height)) {
+TextureFile::TextureFile(const Texture& texture, int level)
+    : path_(texture.path()),
+      file_(path_, std::ios::binary),
+      width_(texture.width(level)),
+      height_(texture.height(level)) {
   for (int skipped = 0; skipped < level; ++skipped) {
-    for (int row = 0; row < SideAt(skipped, height); row += kBandRows) {
+    for (int row = 0; row < texture.height(skipped); row += kBandRows) {
       file_.seekg(ReadLength(), std::ios::cur);
     }
   }

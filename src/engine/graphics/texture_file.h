@@ -4,21 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/texture.h"
 
 namespace nivalune {
 
-// Reads one level of a baked texture from the top, a band of rows at a time. Level 0 is the whole
-// texture and each further one half the last. docs/art.md has the format.
+// Reads one level of a baked texture from the top, a band of rows at a time. See docs/art.md.
 class TextureFile {
  public:
-  static constexpr int kLevels = 3;
   static constexpr int kBandRows = 64;
 
-  static int SideAt(int level, int side) { return (side + (1 << level) - 1) >> level; }
-
-  // `width` and `height` are those of level 0.
-  TextureFile(const std::string& path, int width, int height, int level);
+  TextureFile(const Texture& texture, int level);
 
   int nextRow() const { return nextRow_; }
   bool done() const { return nextRow_ == height_; }

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/platform/texture_memory.h"
 
 namespace nivalune {
 namespace {
@@ -53,9 +56,12 @@ bool GlIsEmulated() {
 SdlDevice::SdlDevice(SDL_Renderer* renderer)
     : renderer_(renderer),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend(false)) == 0),
-      onGraphicsCard_(UsesOpenGl(renderer) && !GlIsEmulated()) {}
+      onGraphicsCard_(UsesOpenGl(renderer) && !GlIsEmulated()) {
+  if (!onGraphicsCard_) KeepFreedMemory();
+}
 
 void SdlDevice::BeginFrame(const PixelRect& picture) {
+  if (std::exchange(texturesFreed_, false)) ReturnFreedMemory();
   picture_ = picture;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -75,6 +81,7 @@ Bitmap SdlDevice::ReadPicture() {
 }
 
 DeviceTexture SdlDevice::CreateTexture(int width, int height) {
+  if (!onGraphicsCard_) PrepareBlock(sizeof(Pixel) * width * height);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -105,7 +112,10 @@ void SdlDevice::AddReducedCopies(DeviceTexture handle) {
   SDL_GL_UnbindTexture(texture);
 }
 
-void SdlDevice::DestroyTexture(DeviceTexture texture) { SDL_DestroyTexture(Unwrap(texture)); }
+void SdlDevice::DestroyTexture(DeviceTexture texture) {
+  SDL_DestroyTexture(Unwrap(texture));
+  texturesFreed_ = !onGraphicsCard_;
+}
 
 void SdlDevice::Clear(Pixel color) {
   SDL_RenderSetClipRect(renderer_, nullptr);

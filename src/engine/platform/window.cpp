@@ -1,7 +1,6 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,9 +14,6 @@ namespace {
 constexpr ScreenSize kPortrait{9, 16};
 // Of the desktop's height, on leaving full screen.
 constexpr float kWindowedShare = 0.85f;
-// Blocks this large go straight back to the system when freed. Unless told, the allocator raises
-// the limit to the size of the first picture read, and then keeps such memory for good.
-constexpr int kLargeBlockBytes = 1 << 20;
 
 [[noreturn]] void Fail(const std::string& what) { throw FatalError(what + ": " + SDL_GetError()); }
 
@@ -46,7 +42,6 @@ PixelRect FitPicture(ScreenSize output, ScreenSize shape) {
 }
 
 Window::Video::Video(bool offscreen) {
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -1,0 +1,138 @@
+#include "bench/probes.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+#include "bench/gauges.h"
+#include "bench/measured_game.h"
+#include "engine/platform/failure.h"
+
+namespace nivalune {
+namespace {
+
+constexpr int kFramesToAPicture = 120;
+constexpr int kFramesToAStoryPicture = 600;
+constexpr int kLaterLoads = 3;
+
+constexpr std::string_view kFinishedSave = R"(set introShown true
+                                              set gameClear true
+                                              set currentLevel 99
+                                              set doorUnlocked[0..99] true
+                                              set reelStatus[0..98] 2
+                                              set girlAccessories[1..99] 8 9 10
+                                              set nGold 90000
+                                              set nLives 30
+                                              set selectedGirlID 12)";
+
+// A stay in a scene: `setUp` leads into it, and `play` is repeated until it has lasted `rounds`.
+struct Visit {
+  std::string name;
+  std::string scene;
+  std::string setUp{};
+  std::string play = "wait 1";
+  int rounds = 20;
+};
+
+const std::vector<Visit>& Visits() {
+  const std::string tap = "tap 360 500\nwait 0.25";
+  static const std::vector<Visit> visits{
+      {"MainMenu", "MainMenu"},
+      {"Intro", "Intro"},
+      {"Infinity", "Infinity"},
+      {"Zorine", "Zorine"},
+      {"Ending", "Ending"},
+      {"GameOver", "GameOver", "", "wait 1", 5},
+      {"Credits", "Credits"},
+      {"Achievements", "Achievements"},
+      {"Girls", "Girls", "", "drag 360 1000 360 400 0.3\nwait 0.5"},
+      {"Shop", "Shop"},
+      {"Chat", "Chat", "", tap, 40},
+      {"Battle", "Battle", "set adventureEventLuckyNum 40", tap, 40},
+      {"CardBattle", "CardBattle", "set adventureEventLuckyNum 30", tap, 40},
+      {"AdventureEvent", "AdventureEvent", "set adventureEventLuckyNum 10", tap, 20},
+      {"MarathonMode", "MarathonMode"},
+  };
+  return visits;
+}
+
+Visit VisitNamed(const std::string& name) {
+  for (Visit visit : Visits()) {
+    visit.setUp = fmt::format("{}\n{}", kFinishedSave, visit.setUp);
+    if (visit.name == name) return visit;
+  }
+  return {name, "Run", "set selectedGirlID " + name, fmt::format("replay {}\nwait 3", name), 1};
+}
+
+double Enter(MeasuredGame& game, const Visit& visit) {
+  game.Run(visit.setUp);
+  return game.Load(visit.scene);
+}
+
+Figures Play(MeasuredGame& game, const std::string& script, int rounds) {
+  FrameMeter& meter = game.meter();
+  // A frame is entered when the next begins, and this one belongs to the load.
+  game.Run("wait 0.02");
+  meter.milliseconds.clear();
+  meter.drawCalls.clear();
+  for (int round = 0; round < rounds; ++round) game.Run(script);
+  const double peak = Megabytes("VmHWM");
+  return {Percentile(meter.milliseconds, 0.5), Percentile(meter.milliseconds, 0.99),
+          std::ranges::max(meter.milliseconds), std::ranges::max(meter.drawCalls), peak};
+}
+
+}  // namespace
+
+std::vector<std::string> VisitNames() {
+  std::vector<std::string> names;
+  for (const Visit& visit : Visits()) names.push_back(visit.name);
+  return names;
+}
+
+Figures ProbeVisit(const std::string& name) {
+  const Visit visit = VisitNamed(name);
+  MeasuredGame game(kFramesToAPicture);
+  if (visit.scene != "MainMenu") game.Run("wait 2");
+  const double first = Enter(game, visit);
+  Figures figures = Play(game, visit.play, visit.rounds);
+
+  Figures later, again;
+  for (int i = 0; i < kLaterLoads; ++i) {
+    Enter(game, VisitNamed(visit.scene == "Girls" ? "2" : "Girls"));
+    game.Run("wait 2");
+    later.push_back(Enter(game, visit));
+    game.Run("wait 1");
+    again.push_back(Enter(game, visit));
+  }
+  figures.insert(figures.begin(), {first, Percentile(later, 0.5), Percentile(again, 0.5)});
+  return figures;
+}
+
+Figures ProbeStory() {
+  const std::string path = NIVALUNE_STORY;
+  std::ostringstream story;
+  if (!(story << std::ifstream(path).rdbuf())) throw FatalError("cannot read " + path);
+  MeasuredGame game(kFramesToAStoryPicture);
+  return Play(game, story.str(), 1);
+}
+
+Figures ProbeSceneChanges() {
+  constexpr int kChanges = 1000;
+  constexpr int kChangesToAFigure = 100;
+  MeasuredGame game(kFramesToAPicture);
+  Figures peaks(kChanges / kChangesToAFigure);
+  for (int change = 0; change < kChanges; ++change) {
+    // Every hundred is the same: fifty levels, with the other scenes in between.
+    const int turn = change % kChangesToAFigure;
+    Enter(game, VisitNamed(turn % 2 ? std::to_string(turn + 1)
+                                    : Visits()[turn / 2 % Visits().size()].name));
+    game.Run("wait 0.6");
+    game.meter().milliseconds.clear();
+    game.meter().drawCalls.clear();
+    double& peak = peaks[change / kChangesToAFigure];
+    peak = std::max(peak, Megabytes("VmRSS"));
+  }
+  return peaks;
+}
+
+}  // namespace nivalune
