@@ -35,7 +35,7 @@ sources_in(bench_sources tools/bench)
 list(FILTER bench_sources EXCLUDE REGEX "/bench/launch/")
 add_executable(bench ${bench_sources} tests/support/level_sketch.cpp)
 target_include_directories(bench PRIVATE tests)
-target_link_libraries(bench PRIVATE playtest_lib benchmark::benchmark)
+target_link_libraries(bench PRIVATE playtest_lib server_lib benchmark::benchmark)
 target_compile_definitions(bench PRIVATE
                            NIVALUNE_STORY="${CMAKE_SOURCE_DIR}/tests/journeys/story.txt")
 

@@ -146,9 +146,6 @@ def draw(sheet):
         reelIdle=reel(0))
     for name, picture in slots.items():
         add(name, FRAME, picture)
-    for name, c in TILES.items():
-        add(f"tile{name}", (128, 128), at(0, 0, tile(c), s=PIXELS_PER_UNIT))
-    add("tileFrame", (136, 136), at(0, 0, stroke(WINDOW, INK, 3.5), s=PIXELS_PER_UNIT))
     add("lock", (112, 128), at(0, 8, padlock(TINTABLE), s=1.67))
     add("lockGold", (112, 128), at(0, 8, padlock(GOLD), s=1.67))
     add("badge", (52, 52), cel(ring(0, 0, 23), TINTABLE._replace(line=INK), 3.2, (0, -4)))
@@ -157,6 +154,11 @@ def draw(sheet):
     add("chatBubble", (64, 64), chat_bubble(WHITE, *(dot(x, 0, 3.8, INK) for x in (-12, 0, 12))))
     add("chatBubbleNew", (64, 64), chat_bubble(PINK, at(0, 0, ICONS["alert"](), s=.62)))
     add("pointer", (80, 100), pointer())
+
+    sheet.new_page()  # These are drawn enlarged.
+    for name, c in TILES.items():
+        add(f"tile{name}", (128, 128), at(0, 0, tile(c), s=PIXELS_PER_UNIT))
+    add("tileFrame", (136, 136), at(0, 0, stroke(WINDOW, INK, 3.5), s=PIXELS_PER_UNIT))
 
     sheet.new_page()
     for position, name in enumerate(reel_symbols()):

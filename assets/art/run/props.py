@@ -113,6 +113,7 @@ def draw(sheet):
     add_treasures(sheet)
     add_platforms(sheet)
     sheet.add("Prop/box", 128, 128, crate(), scale=3)
+    sheet.new_page()  # These may be drawn enlarged.
     dust = ramp("ffffff ffffff e4e6fa e4e6fa")
     add_frames(sheet, "Prop/dust", Reach(40, 30, 40, 8), cycle(puff, 6, colour=dust))
     add_frames(sheet, "Prop/smoke", Reach(40, 30, 40, 8), cycle(puff, 6, colour=GREY))

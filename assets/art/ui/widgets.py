@@ -107,6 +107,7 @@ def draw_panels(sheet):
 
 
 def draw_bars(sheet):
+    sheet.new_page()  # Tall bars enlarge these.
     sheet.add("Ui/barTrack", 48, 28, box(1.5, 1.5, 45, 25, 12.5, fade("#3b2782", "#5a468f"), INK),
               border=(15, 13, 15, 13))
     fills = {name: COLOURS[name] for name in ("Pink", "Green", "Gold", "Blue", "Red")}

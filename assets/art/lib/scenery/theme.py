@@ -5,6 +5,8 @@ from lib.kit import at, box, clip, define, glow, group, mix, part, rounded, shap
 
 TILE = 512
 BLEED = 4
+# Taller pieces have a texture each, so that a level holds only those that it shows.
+LARGE = 200
 HORIZON_WIDTH, HORIZON_HEIGHT = 1536, 512
 
 # A drawing that stands on (0, 0), or hangs from it. `light` is (x, y, radius, colour).
@@ -47,7 +49,7 @@ def add_piece(sheet, name, piece, scale=2):
     margin = 10
     origin = (piece.width / 2, margin if piece.hangs else piece.height)
     sheet.add(name + (".sway" if piece.sways else ""), piece.width, piece.height + margin,
-              piece.art, origin=origin, pivot="origin", scale=scale)
+              piece.art, origin=origin, pivot="origin", scale=scale, alone=piece.height > LARGE)
     if piece.light:
         x, y, radius, colour = piece.light
         sheet.add(name + ".glow", 2 * radius, 2 * radius, glow(x, y, radius, colour, .7),
@@ -74,7 +76,7 @@ def add_theme(sheet, name, *, body, fill, top, specks, tufts, hangers, decor, fa
     for kind, piece in decor.items():
         # A little haze sets decoration back from what can be touched.
         hazy = piece._replace(art=veiled(piece.art, "#c4c8ec", .16))
-        add_piece(sheet, prefix + kind, hazy, 1.5 if piece.height > 200 else 2)
+        add_piece(sheet, prefix + kind, hazy, 1.5 if piece.height > LARGE else 2)
     for kind, piece in far.items():
         add_piece(sheet, f"{prefix}far/{kind}", piece, 1.25)
     if horizon:
