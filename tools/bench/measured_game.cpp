@@ -10,13 +10,12 @@ double FrameMeter::Now() const { return Milliseconds(CLOCK_THREAD_CPUTIME_ID) - 
 void FrameMeter::BeginFrame() {
   if (frame_ > 0) {
     milliseconds.push_back(Now() - frameStart_);
-    if (getenv("TEXLOG") && milliseconds.back() > 4) fprintf(stderr, "frame %d took %.1f\n", frame_, milliseconds.back());  // DEBUG
     drawCalls.push_back(std::exchange(calls_, 0));
     Rasterise([&] { window->Present(); });
   }
   ++frame_;
-  Rasterise([&] { window->BeginFrame(); });
   frameStart_ = Now();
+  window->BeginFrame();
 }
 
 DeviceTexture FrameMeter::CreateTexture(int width, int height) {

@@ -25,9 +25,8 @@ constexpr std::string_view kFinishedSave = R"(set introShown true
                                               set nLives 30
                                               set selectedGirlID 12)";
 
-// A stay in a scene: `setUp` leads into it, and `play` is repeated until it has lasted `rounds`.
+// A stay in a scene: `setUp` leads into it, and `play` is run that many `rounds`.
 struct Visit {
-  std::string name;
   std::string scene;
   std::string setUp{};
   std::string play = "wait 1";
@@ -37,21 +36,21 @@ struct Visit {
 const std::vector<Visit>& Visits() {
   const std::string tap = "tap 360 500\nwait 0.25";
   static const std::vector<Visit> visits{
-      {"MainMenu", "MainMenu"},
-      {"Intro", "Intro"},
-      {"Infinity", "Infinity"},
-      {"Zorine", "Zorine"},
-      {"Ending", "Ending"},
-      {"GameOver", "GameOver", "", "wait 1", 5},
-      {"Credits", "Credits"},
-      {"Achievements", "Achievements"},
-      {"Girls", "Girls", "", "drag 360 1000 360 400 0.3\nwait 0.5"},
-      {"Shop", "Shop"},
-      {"Chat", "Chat", "", tap, 40},
-      {"Battle", "Battle", "set adventureEventLuckyNum 40", tap, 40},
-      {"CardBattle", "CardBattle", "set adventureEventLuckyNum 30", tap, 40},
-      {"AdventureEvent", "AdventureEvent", "set adventureEventLuckyNum 10", tap, 20},
-      {"MarathonMode", "MarathonMode"},
+      {"MainMenu"},
+      {"Intro"},
+      {"Infinity"},
+      {"Zorine"},
+      {"Ending"},
+      {"GameOver", "", "wait 1", 5},
+      {"Credits"},
+      {"Achievements"},
+      {"Girls", "", "drag 360 1000 360 400 0.3\nwait 0.5"},
+      {"Shop"},
+      {"Chat", "", tap, 40},
+      {"Battle", "set adventureEventLuckyNum 40", tap, 40},
+      {"CardBattle", "set adventureEventLuckyNum 30", tap, 40},
+      {"AdventureEvent", "set adventureEventLuckyNum 10", tap, 20},
+      {"MarathonMode"},
   };
   return visits;
 }
@@ -59,9 +58,9 @@ const std::vector<Visit>& Visits() {
 Visit VisitNamed(const std::string& name) {
   for (Visit visit : Visits()) {
     visit.setUp = fmt::format("{}\n{}", kFinishedSave, visit.setUp);
-    if (visit.name == name) return visit;
+    if (visit.scene == name) return visit;
   }
-  return {name, "Run", "set selectedGirlID " + name, fmt::format("replay {}\nwait 3", name), 1};
+  return {"Run", "set selectedGirlID " + name, fmt::format("replay {}\nwait 3", name), 1};
 }
 
 double Enter(MeasuredGame& game, const Visit& visit) {
@@ -85,13 +84,14 @@ Figures Play(MeasuredGame& game, const std::string& script, int rounds) {
 
 std::vector<std::string> VisitNames() {
   std::vector<std::string> names;
-  for (const Visit& visit : Visits()) names.push_back(visit.name);
+  for (const Visit& visit : Visits()) names.push_back(visit.scene);
   return names;
 }
 
 Figures ProbeVisit(const std::string& name) {
   const Visit visit = VisitNamed(name);
   MeasuredGame game(kFramesToAPicture);
+  // A player comes to every other scene by way of the title.
   if (visit.scene != "MainMenu") game.Run("wait 2");
   const double first = Enter(game, visit);
   Figures figures = Play(game, visit.play, visit.rounds);
@@ -125,7 +125,7 @@ Figures ProbeSceneChanges() {
     // Every hundred is the same: fifty levels, with the other scenes in between.
     const int turn = change % kChangesToAFigure;
     Enter(game, VisitNamed(turn % 2 ? std::to_string(turn + 1)
-                                    : Visits()[turn / 2 % Visits().size()].name));
+                                    : Visits()[turn / 2 % Visits().size()].scene));
     game.Run("wait 0.6");
     game.meter().milliseconds.clear();
     game.meter().drawCalls.clear();

@@ -5,10 +5,11 @@
 
 namespace nivalune {
 
-// Each probe wants a process of its own, so that its loads are first ones and the memory is its own.
+// Each probe wants a process of its own, so that its loads are first ones and the memory is its
+// own.
 using Figures = std::vector<double>;
 
-// The scenes other than levels, some of them in more than one state.
+// The scenes other than levels.
 std::vector<std::string> VisitNames();
 
 // `name` is one of those or a level's number. Milliseconds of the first load, a later one and an

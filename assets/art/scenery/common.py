@@ -86,4 +86,5 @@ def draw(sheet):
               origin="centre", scale=.5)
     sheet.new_page()
     for i in range(7):
-        sheet.add(f"Scenery/bolt{i}", 520, 1100, bolt(i), origin=(260, 0), scale=.75)
+        sheet.add(f"Scenery/bolt{i}", 520, 1100, bolt(i), origin=(260, 0), scale=.75,
+                  alone=True)

@@ -41,7 +41,8 @@ void Painter::BeginFrame(Vec2 screenSize) {
 void Painter::EndFrame() {
   textures_.Load();
   for (auto& [texture, additive, clip, covered, corners] : std::span(batches_).first(batchCount_)) {
-    const PixelRect pixels{static_cast<int>(clip.min.x), static_cast<int>(screenHeight_ - clip.max.y),
+    const PixelRect pixels{static_cast<int>(clip.min.x),
+                           static_cast<int>(screenHeight_ - clip.max.y),
                            static_cast<int>(clip.Width()), static_cast<int>(clip.Height())};
     device_.DrawQuads({*texture, additive, pixels}, corners);
   }
@@ -133,9 +134,9 @@ void Painter::DrawQuads(const Texture* texture, std::span<const Quad> quads, con
   for (const auto& [rect, uv, color] : quads) {
     const Pixel shade = ToPixel(color * paint.color * tint);
     if (shade.a == 0 || !Sees(rect)) continue;
-    if (getenv("BIGLOG") && texture && !texture->path().empty() && Density(*texture, quads.front()) < 0.78 * texture->Reduction(1) && texture->width() * texture->height() > 700000) fprintf(stderr, "BIG %s %.0f %.0f %.1f\n", texture->path().substr(texture->path().rfind(47)+1).c_str(), uv.Centre().x * texture->width(), (1 - uv.Centre().y) * texture->height(), Density(*texture, quads.front()));  // DEBUG
     if (!corners) {
-      const DeviceTexture& loaded = texture ? Want(*texture, Density(*texture, quads.front()), paint) : kPlainColor;
+      const DeviceTexture& loaded =
+          texture ? Want(*texture, Density(*texture, quads.front()), paint) : kPlainColor;
       if (rehearsing) return;
       Rect all = rect;
       for (const Quad& quad : quads) all = all.Joined(quad.rect);
@@ -144,8 +145,10 @@ void Painter::DrawQuads(const Texture* texture, std::span<const Quad> quads, con
     const auto corner = [&](Vec2 point, Vec2 at) {
       return ToDevice(transform_.Point(point), at, shade);
     };
-    corners->insert(corners->end(), {corner(rect.min, uv.min), corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
-        corner(rect.max, uv.max), corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
+    corners->insert(
+        corners->end(),
+        {corner(rect.min, uv.min), corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
+         corner(rect.max, uv.max), corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})});
   }
 }
 
@@ -167,14 +170,16 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
     if (rehearsing) return;
     std::vector<DeviceVertex>& corners = BatchFor(*loaded, paint.additive, bounds);
     for (const int i : {0, 1, 2, 2}) {
-      corners.push_back(ToDevice(points[i], vertices[i].uv, ToPixel(vertices[i].color * paint.color * tint)));
+      corners.push_back(
+          ToDevice(points[i], vertices[i].uv, ToPixel(vertices[i].color * paint.color * tint)));
     }
   }
 }
 
 // A shape joins the earliest batch that it can reach without passing anything that it touches, so
 // that like layers of things side by side, such as cards, share their draw calls.
-std::vector<DeviceVertex>& Painter::BatchFor(const DeviceTexture& texture, bool additive, const Rect& bounds) {
+std::vector<DeviceVertex>& Painter::BatchFor(const DeviceTexture& texture, bool additive,
+                                             const Rect& bounds) {
   const Rect& clip = clips_.back();
   const auto touches = [&](const Rect& other) { return other.Overlaps(bounds); };
   Batch* batch = nullptr;
@@ -221,8 +226,7 @@ const DeviceTexture& Painter::Want(const Texture& texture, float density, const 
 
 // The device refuses a whole draw call for one texture coordinate that rounding took past an edge.
 DeviceVertex Painter::ToDevice(Vec2 onScreen, Vec2 uv, Pixel color) const {
-  return {onScreen.x, screenHeight_ - onScreen.y, color, Clamp01(uv.x),
-          Clamp01(1 - uv.y)};
+  return {onScreen.x, screenHeight_ - onScreen.y, color, Clamp01(uv.x), Clamp01(1 - uv.y)};
 }
 
 }  // namespace nivalune

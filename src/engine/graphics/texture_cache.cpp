@@ -73,7 +73,6 @@ int TextureCache::LevelFor(const Texture& texture, bool silhouette, float texels
 
 void TextureCache::Create(const Key& key, Entry& entry) {
   const Texture& texture = *entry.texture;
-  if (getenv("TEXLOG")) fprintf(stderr, "f%ld %s L%d s%d %s %.1f total %.1f\n", frame_, texture.path().substr(texture.path().rfind(47)+1).c_str(), key.level, key.silhouette, entry.lastDrawn==frame_?"now":"soon", entry.bytes/1048576., bytes_/1048576.);  // DEBUG
   entry.handle = device_.CreateTexture(texture.width(key.level), texture.height(key.level));
   if (!texture.path().empty()) entry.unread = std::make_unique<TextureFile>(texture, key.level);
 }
