@@ -23,7 +23,7 @@ def draw(sheet):
                "banner": props.banner(BLUE, CROWN, hangs=True), "torch": props.torch(),
                "brazier": props.brazier(props.IRON), "window": props.window(ASHLAR, props.WARM),
                "pillar": props.pillar(ASHLAR, CROWN),
-               "roses": plants.thorns(plants.DEEP_LEAF, RED)},
+               "roses": plants.rose_bush(plants.DEEP_LEAF, RED)},
         far={"castle": distant(distance.floating_isle(ASHLAR, ASHLAR.light, castle), DARK_HAZE, .5,
                                airborne=True),
              "keep": distant(castle, DARK_HAZE, .55)},

@@ -176,8 +176,22 @@ def thorns(c, bloom):
     roses = "".join(cel(scallop(x, y, 12, 12, 6), soft(bloom), 2)
                     + stroke(f"M{x - 4},{y}q4,-8 8,0q-2,6 -6,4", bloom.shade, 2.4)
                     for x, y in ((-62, -56), (10, -120), (70, -52)))
+    thicket = clump(-54, -16, 32, c) + clump(54, -16, 32, c) + clump(0, -14, 34, c)
     return Piece(stroke(d, soft(c).line, 18, stroke_dasharray="2 20", stroke_linecap="butt")
-                 + tube(d, c.base, soft(c).line, 6, 2) + roses, 190, 142)
+                 + tube(d, c.base, soft(c).line, 6, 2) + thicket + roses, 190, 142)
+
+
+def rose_bush(c, bloom):
+    def rose(x, y, r):
+        return at(x, y, cel(scallop(0, 0, 12, 12, 6), soft(bloom), 2),
+                  stroke("M-6,1q5,-11 11,-1q-2,8 -8,5q-2,-4 3,-5", bloom.shade, 2.2), s=r / 12)
+
+    clumps = ((-8, -94, 42), (-50, -56, 40), (46, -62, 44), (-48, -22, 40), (50, -22, 40),
+              (0, -36, 48))
+    roses = ((-14, -108, 14), (22, -84, 11), (-58, -64, 13), (60, -66, 14), (-14, -56, 15),
+             (30, -34, 13), (-52, -20, 11), (70, -18, 9))
+    return Piece("".join(clump(*spot, c) for spot in clumps)
+                 + "".join(rose(*spot) for spot in roses), 190, 142)
 
 
 def creepers(c):

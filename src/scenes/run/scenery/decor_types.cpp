@@ -38,6 +38,12 @@ void BuildDecor(LevelBuild& level, const MapObject& entry) {
       .Add<DecorLook>(PieceOf(level, entry, ""), entry.Tint("tint"), order);
 }
 
+void BuildSign(LevelBuild& level, const MapObject& entry) {
+  entry.Choice("kind", {"warning", "guide"});
+  const DecorPiece piece = DecorPiece::Find("Scenery/sign/" + entry.Text("kind", "warning"));
+  PlaceScaled(level, entry, "Sign").Add<DecorLook>(piece, entry.Tint("tint"), kOrderDecorBehind);
+}
+
 void BuildFar(LevelBuild& level, const MapObject& entry) {
   Object& object = PlaceScaled(level, entry, "Far");
   const Sprite picture = PieceOf(level, entry, "far/").picture;
@@ -75,7 +81,7 @@ void BuildHorizon(LevelBuild& level) {
 
 std::span<const ObjectType> DecorTypes() {
   static constexpr ObjectType kTypes[] = {
-      {"decor", BuildDecor}, {"far", BuildFar}, {"cloud", BuildCloud}};
+      {"decor", BuildDecor}, {"sign", BuildSign}, {"far", BuildFar}, {"cloud", BuildCloud}};
   return kTypes;
 }
 
