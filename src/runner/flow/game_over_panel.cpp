@@ -107,9 +107,8 @@ Object* GameOverPanel::OfferFriendOrShop(bool afterDeath) {
 Object* GameOverPanel::OfferAdvertOrBattle() {
   const GameControl& gc = Gc();
   const bool android = gc.platform == Platform::kAndroid;
-  if (!gc.IsTouch() && !gc.adTestMode) {
-    return gc.IsDesktop() ? Shown(*battleDarknessButton) : nullptr;
-  }
+  // Only Android has adverts; without the battle an iPhone would have no way back to a life.
+  if (!android && !gc.adTestMode) return Shown(*battleDarknessButton);
   const bool online = GetServices().web.Reachable();
   Object& status = *viewAdButton->children()[1];
   if (android) {

@@ -30,7 +30,6 @@ void RunManager::ViewAdButtonPressed() {
 }
 
 void RunManager::BattleDarknessButtonPressed() {
-  if (!Gc().IsDesktop()) return;
   PlaySound(Sound::buttonPress);
   Gc().battlingDarkness = true;
   ChangeScene::LoadScene("Battle");

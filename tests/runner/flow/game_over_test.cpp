@@ -29,7 +29,7 @@ TEST_F(GameOverTest, ThePanelOffersWhatFitsTheLivesTheStoryAndTheDevice) {
       {Platform::kLinux, 0, kAiriRested, {"BattleDarkness", "Skip"}},
       {Platform::kLinux, 0, kStoryOver, {"VisitShop", "BattleDarkness", "Collection"}},
       {Platform::kAndroid, 1, kAiriTired, {"TalkToAiri", "ViewAd"}},
-      {Platform::kIphone, 1, kStoryOver, {"VisitShop", "ViewAd", "Collection"}},
+      {Platform::kIphone, 1, kStoryOver, {"VisitShop", "BattleDarkness", "Collection"}},
   };
   for (const auto& [platform, lives, progress, buttons] : kCases) {
     SCOPED_TRACE(fmt::format("{} lives; {}", lives, progress));
