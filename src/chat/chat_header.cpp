@@ -47,14 +47,16 @@ void ChatHeader::ShowGirl(int girlID) {
   girlPic->Dress(girlID);
   girlNameHeading->sprite = FindSprite("Names/" + GirlData::GetGirlName(girlID));
   numText->text = std::to_string(girlID);
-  numText->object().parent()->SetActive(girlID != kHeroineID);
+  Object& badge = *numText->object().parent();
+  badge.SetActive(girlID != kHeroineID);
+  badge.Need<Image>().color = kRoleColors[role];
 
   roleIcon->sprite = FindSprite(ItemPicName(role));
   roleText->text = RoleData::GetRoleName(role);
   if (role == kRoleJK || role == kRoleIdol) roleText->style.size = kShortRoleNameSize;
   KHSPic->sprite = FindSprite(ItemPicName(socks));
   khsText->text = ShortSockName(socks);
-  for (Text* text : {friendText, khsText, numText, roleText}) text->color = kRoleColors[role];
+  for (Text* text : {friendText, khsText, roleText}) text->color = kRoleColors[role];
 
   if (!IsFriendAtHand(Gd(), girlID)) return;
   const int friendID = GirlData::GetFriend(girlID);

@@ -1,5 +1,7 @@
 #include "frontend/achievements/ach_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/audio/sound_manager.h"
@@ -9,7 +11,6 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "fmt/core.h"
 
 namespace nivalune {
 

@@ -1,11 +1,12 @@
 #include "frontend/achievements/medals.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/rules/progress.h"
 #include "core/tables/ids.h"
 #include "core/tables/tunables.h"
-#include "fmt/core.h"
 
 namespace nivalune {
 

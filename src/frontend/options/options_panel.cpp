@@ -1,5 +1,7 @@
 #include "frontend/options/options_panel.h"
 
+#include <fmt/core.h>
+
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
 #include "core/game_control.h"
@@ -7,7 +9,6 @@
 #include "engine/platform/services.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
-#include "fmt/core.h"
 #include "frontend/options/options_manager.h"
 
 namespace nivalune {

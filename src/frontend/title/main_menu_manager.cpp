@@ -1,5 +1,7 @@
 #include "frontend/title/main_menu_manager.h"
 
+#include <fmt/core.h>
+
 #include "core/audio/sound_manager.h"
 #include "core/effects/scrolling_object.h"
 #include "core/game_control.h"
@@ -9,7 +11,6 @@
 #include "engine/platform/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "fmt/core.h"
 #include "frontend/options/options_panel.h"
 #include "frontend/title/news_reply.h"
 

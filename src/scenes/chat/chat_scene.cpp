@@ -33,7 +33,7 @@ void AddGirlHeader(Parent canvas, ChatHeader& header) {
                                 {0, kHeaderY, kWidth, 220, Align::kTop}, "Ui/panelDark"));
   header.profileHeaderPanel = panel.object();
   header.girlPic = AddPortrait(panel, "GirlPic", {-238, 4, 160});
-  auto& badge = AddPicture(panel, "Number", {-310, 76, 58}, "Hub/badge", {.color = kInk});
+  auto& badge = AddPicture(panel, "Number", {-310, 76, 58}, "Hub/badge");
   header.numText = AddLabel(badge, "Text", {0, 3}, "", {.size = 26});
   header.girlNameHeading = AddPicture(panel, "GirlNameHeading", {20, 62, 310, 72}, {});
   AddItemLine(panel, "EquipmentButton", 2, header.roleIcon, header.roleText,
