@@ -22,7 +22,7 @@ def draw(sheet):
         decor={"tree": tree, "monolith": stone, "pampas": plants.reeds(STRAW, CREAM),
                "fence": props.fence(plants.BARK), "flag": props.banner(VIOLET, BOLT),
                "rock": props.rock(props.GRANITE, STRAW.base), "heather": plants.bush(VIOLET),
-               "lamp": props.lamp_post()},
+               "lamp": props.lamp_post(), "creepers": plants.creepers(STRAW)},
         far={"henge": distant(distance.isle(CLAY, STRAW.shade, stone, stone, stone), DARK_HAZE,
                               .6)},
         horizon=veiled(distance.row(plain, [stone, tree, tree], 9, .36, 3), DARK_HAZE, .75)
