@@ -5,6 +5,7 @@
 #include "core/effects/fireworks.h"
 #include "core/effects/puffs.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/painter.h"
 #include "engine/graphics/sprite_renderer.h"
 
 namespace nivalune {
@@ -12,9 +13,30 @@ namespace {
 
 constexpr Color kPetalPink = Color::Hex(0xFFB7D5);
 
+// Shows the rocket, and then a burst, whose pictures are one quarter of it.
+class FireworkLook : public SpriteRenderer {
+ public:
+  explicit FireworkLook(int drawOrder) : SpriteRenderer("Fireworks/rocket", drawOrder) {}
+
+  std::optional<Rect> LocalBounds() const override {
+    return Rect::Around({}, sprite.WorldSize() * 2);
+  }
+
+  void Draw(Painter& painter, const Affine& view) override {
+    constexpr Affine kQuarterTurn{{0, 1}, {-1, 0}, {}};
+    for (int copies = sprite == rocket_ ? 1 : 4; copies > 0; --copies) {
+      SpriteRenderer::Draw(painter, view);
+      painter.SetTransform(painter.transform() * kQuarterTurn);
+    }
+  }
+
+ private:
+  const Sprite rocket_ = sprite;
+};
+
 void BuildRocket(Object& rocket, int order) {
   // Added to the sky, its pure colours glow instead of lying on it like paint.
-  rocket.Add<SpriteRenderer>("Fireworks/rocket", order).additive = true;
+  rocket.Add<FireworkLook>(order).additive = true;
   // Light enough for the bursts to fill the upper half of the view.
   rocket.Add<Ballistic>().mass = 0.62f;
   rocket.Add<FadeOutSprite>(0.2f).SetEnabled(false);

@@ -44,7 +44,7 @@ const std::vector<Visit>& Visits() {
       {"GameOver", "", "wait 1", 5},
       {"Credits"},
       {"Achievements"},
-      {"Girls", "", "drag 360 1000 360 400 0.3\nwait 0.5"},
+      {"Girls", "", "wheel 360 600 -4\nwait 0.5"},
       {"Shop"},
       {"Chat", "", tap, 40},
       {"Battle", "set adventureEventLuckyNum 40", tap, 40},
@@ -68,13 +68,17 @@ double Enter(MeasuredGame& game, const Visit& visit) {
   return game.Load(visit.scene);
 }
 
+// Stops early if a round ends in another scene.
 Figures Play(MeasuredGame& game, const std::string& script, int rounds) {
+  const std::string scene = engine().stage.sceneName();
   FrameMeter& meter = game.meter();
   // A frame is entered when the next begins, and this one belongs to the load.
   game.Run("wait 0.02");
   meter.milliseconds.clear();
   meter.drawCalls.clear();
-  for (int round = 0; round < rounds; ++round) game.Run(script);
+  for (int round = 0; round < rounds && engine().stage.sceneName() == scene; ++round) {
+    game.Run(script);
+  }
   const double peak = Megabytes("VmHWM");
   return {Percentile(meter.milliseconds, 0.5), Percentile(meter.milliseconds, 0.99),
           std::ranges::max(meter.milliseconds), std::ranges::max(meter.drawCalls), peak};

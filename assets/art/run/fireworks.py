@@ -4,10 +4,10 @@ from math import cos, sin, tau
 
 from lib.kit import dot, glow, group, sparkle, stroke
 
-SIZE = 256
+RADIUS = 128
 FRAMES = 12
 # The rings of a burst: sparks, share of the full radius, and the turn that staggers them.
-RINGS = [(18, 1, 0), (12, .68, .5), (8, .38, .25)]
+RINGS = [(20, 1, 0), (12, .68, .5), (8, .38, .25)]
 
 
 def rocket():
@@ -27,13 +27,17 @@ def spark(angle, radius, age, twinkles):
 
 def burst(frame):
     age = (frame + 1) / FRAMES
-    radius = (SIZE / 2 - 14) * (1 - (1 - age) ** 3)
-    sparks = [spark((i + turn) * tau / count, radius * share, age, (i + frame // 2) % 3 == 0)
+    radius = (RADIUS - 14) * (1 - (1 - age) ** 3)
+    sparks = [spark((i + turn) * tau / count, radius * share, age,
+                    (i % (count // 4) + frame // 2) % 3 == 0)
               for count, share, turn in RINGS for i in range(count)]
     return group(glow(0, 0, radius + 10, "#fff", .75 * (1 - age) ** 2), *sparks)
 
 
 def draw(sheet):
     sheet.add("Fireworks/rocket", 64, 136, rocket(), origin=(32, 32), pivot="origin")
+    sheet.new_page()
+    # A quarter of each, which the game draws four times: whole, they would take 13 MB.
     for frame in range(FRAMES):
-        sheet.add(f"Fireworks/burst{frame}", SIZE, SIZE, burst(frame), origin="centre")
+        sheet.add(f"Fireworks/burst{frame}", RADIUS, RADIUS, burst(frame), origin=(0, RADIUS),
+                  pivot="origin")

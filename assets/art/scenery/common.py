@@ -84,7 +84,6 @@ def draw(sheet):
     sheet.add("Scenery/mist", 256, 128, blur(14, oval(0, 0, 84, 28, "#fff"),
                                              at(-20, -10, oval(0, 0, 44, 24, "#fff"))),
               origin="centre", scale=.5)
-    sheet.new_page()
     for i in range(7):
         sheet.add(f"Scenery/bolt{i}", 520, 1100, bolt(i), origin=(260, 0), scale=.75,
                   alone=True)

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/platform/texture_memory.h"
 
@@ -18,6 +17,8 @@ constexpr int kReducedCopies = 2;
 // Pictures are baked at twice their usual size and look sharpest unreduced; this keeps the full
 // picture in use down to about 0.38 of its size.
 constexpr float kReductionBias = -0.9f;
+// Long enough for a new scene to have read ahead into the memory that the last one left.
+constexpr int kFramesToReuseMemory = 120;
 
 SDL_BlendMode PremultipliedBlend(bool additive) {
   const SDL_BlendFactor kept = additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -61,7 +62,7 @@ SdlDevice::SdlDevice(SDL_Renderer* renderer)
 }
 
 void SdlDevice::BeginFrame(const PixelRect& picture) {
-  if (std::exchange(texturesFreed_, false)) ReturnFreedMemory();
+  if (framesUntilReturn_ > 0 && --framesUntilReturn_ == 0) ReturnFreedMemory();
   picture_ = picture;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -114,7 +115,10 @@ void SdlDevice::AddReducedCopies(DeviceTexture handle) {
 
 void SdlDevice::DestroyTexture(DeviceTexture texture) {
   SDL_DestroyTexture(Unwrap(texture));
-  texturesFreed_ = !onGraphicsCard_;
+  if (onGraphicsCard_) return;
+  // The driver holds on to the last frame's textures until it is given work of the next.
+  SDL_RenderFlush(renderer_);
+  framesUntilReturn_ = kFramesToReuseMemory;
 }
 
 void SdlDevice::Clear(Pixel color) {

@@ -31,7 +31,7 @@ class SdlDevice : public RenderDevice {
   // the software renderer is unable to blend that way.
   bool premultiplied_;
   bool onGraphicsCard_;
-  bool texturesFreed_ = false;
+  int framesUntilReturn_ = 0;
   PixelRect picture_;
   std::vector<int> indices_;
 };
