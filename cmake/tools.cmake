@@ -36,8 +36,7 @@ list(FILTER bench_sources EXCLUDE REGEX "/bench/launch/")
 add_executable(bench ${bench_sources} tests/support/level_sketch.cpp)
 target_include_directories(bench PRIVATE tests)
 target_link_libraries(bench PRIVATE playtest_lib server_lib benchmark::benchmark)
-target_compile_definitions(bench PRIVATE
-                           NIVALUNE_STORY="${CMAKE_SOURCE_DIR}/tests/journeys/story.txt")
+target_compile_definitions(bench PRIVATE NIVALUNE_JOURNEYS="${CMAKE_SOURCE_DIR}/tests/journeys")
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 add_executable(empty_window tools/bench/launch/empty_window.cpp)

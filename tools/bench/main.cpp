@@ -15,7 +15,8 @@ namespace nivalune {
 namespace {
 
 constexpr double kNoLimit = 1e9;
-constexpr std::string_view kColumns[] = {"first", "later", "again", "median", "99%", "longest", "calls", "MB"};
+constexpr std::string_view kColumns[] = {"first", "later",   "again", "median",
+                                         "99%",   "longest", "calls", "MB"};
 constexpr int kLaunches = 9;
 constexpr int kPicturesToSettle = 180;
 
@@ -54,9 +55,10 @@ class Report {
  public:
   void Add(const std::string& subject) {
     if (subject == "launch") return AddLaunch();
-    if (subject == "story") return AddStory();
+    if (subject == "story" || subject == "marathon") return AddJourney(subject);
     if (subject == "changes") return AddSceneChanges();
-    if (subject == "scenes") return void(std::ranges::for_each(VisitNames(), [&](auto& name) { AddVisit(name); }));
+    if (subject == "scenes")
+      return void(std::ranges::for_each(VisitNames(), [&](auto& name) { AddVisit(name); }));
     if (subject != "levels") return AddVisit(subject);
     for (int level = 1; level <= kFinalLevel; ++level) AddVisit(std::to_string(level));
   }
@@ -86,12 +88,13 @@ class Report {
                      PlayCells(std::span(figures).subspan(3), limited ? 80 : 160));
   }
 
-  void AddStory() { AddRow("story", PlayCells(Probe("story"), 160)); }
+  void AddJourney(const std::string& name) { AddRow(name, PlayCells(Probe(name), 160)); }
 
   void AddSceneChanges() const {
-    Figures peaks = Probe("changes");
-    for (double& peak : peaks) peak -= emptyWindow_;
-    fmt::print("MB at most in each 100 of 1,000 scene changes: {:.1f}\n", fmt::join(peaks, " "));
+    Figures sizes = Probe("changes");
+    for (double& size : sizes) size -= emptyWindow_;
+    fmt::print("MB on the title after each 100 of 1,000 scene changes: {:.1f}\n",
+               fmt::join(sizes, " "));
   }
 
   void AddLaunch() const {
@@ -101,8 +104,10 @@ class Report {
       game.push_back(LaunchFor(1, "nivalune").milliseconds);
     }
     const double emptyTime = Percentile(empty, 0.5), gameTime = Percentile(game, 0.5);
-    fmt::print("Empty window: {:.0f} ms to its first picture, {:.0f} MB\n", emptyTime, emptyWindow_);
-    fmt::print("Title:        {:.0f} ms,{} times that;{} MB more\n", gameTime, Cell(gameTime / emptyTime, 2, 2),
+    fmt::print("Empty window: {:.0f} ms to its first picture, {:.0f} MB\n", emptyTime,
+               emptyWindow_);
+    fmt::print("Title:        {:.0f} ms,{} times that;{} MB more\n", gameTime,
+               Cell(gameTime / emptyTime, 2, 2),
                Cell(LaunchFor(kPicturesToSettle, "nivalune").megabytes - emptyWindow_, 80));
   }
 
@@ -113,16 +118,18 @@ class Report {
 void Run(std::vector<std::string> subjects) {
   if (subjects.size() == 2 && subjects[0] == "--probe") {
     const std::string& name = subjects[1];
-    const Figures figures = name == "story"     ? ProbeStory()
-                            : name == "changes" ? ProbeSceneChanges()
-                                                : ProbeVisit(name);
+    const Figures figures = name == "story"      ? ProbeJourney(name)
+                            : name == "marathon" ? ProbeJourney("marathon-02-50")
+                            : name == "changes"  ? ProbeSceneChanges()
+                                                 : ProbeVisit(name);
     return fmt::print("{}\n", fmt::join(figures, " "));
   }
   for (const std::string& subject : subjects) {
     if (!subject.empty() && std::ranges::all_of(subject, isalnum)) continue;
-    throw FatalError("usage: bench [launch | scenes | SCENE | levels | LEVEL | story | changes]...");
+    throw FatalError(
+        "usage: bench [launch | scenes | SCENE | levels | LEVEL | story | marathon | changes]...");
   }
-  if (subjects.empty()) subjects = {"launch", "scenes", "levels", "story", "changes"};
+  if (subjects.empty()) subjects = {"launch", "scenes", "levels", "story", "marathon", "changes"};
   setenv("BENCH_FOLDER", ProgramFolder().c_str(), 1);
   // Sound is decoded and mixed as ever, but needs no hardware and disturbs nobody.
   setenv("ALSOFT_DRIVERS", "null", 0);

@@ -6,13 +6,14 @@
 
 #include "bench/gauges.h"
 #include "bench/measured_game.h"
+#include "core/game_control.h"
 #include "engine/platform/failure.h"
 
 namespace nivalune {
 namespace {
 
 constexpr int kFramesToAPicture = 120;
-constexpr int kFramesToAStoryPicture = 600;
+constexpr int kFramesToAJourneyPicture = 600;
 constexpr int kLaterLoads = 3;
 
 constexpr std::string_view kFinishedSave = R"(set introShown true
@@ -112,31 +113,33 @@ Figures ProbeVisit(const std::string& name) {
   return figures;
 }
 
-Figures ProbeStory() {
-  const std::string path = NIVALUNE_STORY;
-  std::ostringstream story;
-  if (!(story << std::ifstream(path).rdbuf())) throw FatalError("cannot read " + path);
-  MeasuredGame game(kFramesToAStoryPicture);
-  return Play(game, story.str(), 1);
+Figures ProbeJourney(std::string_view name) {
+  const std::string path = fmt::format("{}/{}.txt", NIVALUNE_JOURNEYS, name);
+  std::ostringstream script;
+  if (!(script << std::ifstream(path).rdbuf())) throw FatalError("cannot read " + path);
+  MeasuredGame game(kFramesToAJourneyPicture);
+  return Play(game, script.str(), 1);
 }
 
 Figures ProbeSceneChanges() {
-  constexpr int kChanges = 1000;
-  constexpr int kChangesToAFigure = 100;
+  constexpr int kRounds = 10;
   MeasuredGame game(kFramesToAPicture);
-  Figures peaks(kChanges / kChangesToAFigure);
-  for (int change = 0; change < kChanges; ++change) {
-    // Every hundred is the same: fifty levels, with the other scenes in between.
-    const int turn = change % kChangesToAFigure;
-    Enter(game, VisitNamed(turn % 2 ? std::to_string(turn + 1)
-                                    : Visits()[turn / 2 % Visits().size()].scene));
-    game.Run("wait 0.6");
+  Figures megabytes;
+  for (int round = 0; round < kRounds; ++round) {
+    for (int level = 2; level <= kFinalLevel; level += 2) {
+      for (const std::string& name :
+           {Visits()[level / 2 % Visits().size()].scene, std::to_string(level)}) {
+        Enter(game, VisitNamed(name));
+        game.Run("wait 0.6");
+      }
+    }
+    // Long enough for every other scene's textures to be dropped.
+    game.Run("load MainMenu\nwait 130");
     game.meter().milliseconds.clear();
     game.meter().drawCalls.clear();
-    double& peak = peaks[change / kChangesToAFigure];
-    peak = std::max(peak, Megabytes("VmRSS"));
+    megabytes.push_back(Megabytes("VmRSS"));
   }
-  return peaks;
+  return megabytes;
 }
 
 }  // namespace nivalune

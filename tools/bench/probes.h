@@ -16,9 +16,9 @@ std::vector<std::string> VisitNames();
 // immediate reload, and of the median, 99th percentile and longest frame; then the most draw calls
 // and the peak megabytes.
 Figures ProbeVisit(const std::string& name);
-// The frame figures, draw calls and peak megabytes over the whole story.
-Figures ProbeStory();
-// The peak megabytes of each hundred of 1,000 scene changes.
+// The frame figures, draw calls and peak megabytes over a script of tests/journeys/.
+Figures ProbeJourney(std::string_view name);
+// The megabytes on the title after each hundred of 1,000 scene changes.
 Figures ProbeSceneChanges();
 
 }  // namespace nivalune

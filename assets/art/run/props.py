@@ -111,6 +111,7 @@ def add_platforms(sheet):
 
 def draw(sheet):
     add_treasures(sheet)
+    sheet.new_page()  # A crusher's cog may be drawn enlarged.
     add_platforms(sheet)
     sheet.add("Prop/box", 128, 128, crate(), scale=3)
     sheet.new_page()  # These may be drawn enlarged.

@@ -22,18 +22,24 @@ def empty_heart():
 
 
 def draw(sheet):
+    # A page for each moment of a level, which shows only a few of these at a time.
     sheet.add("Run/logo", 640, 140, logo(), origin="centre")
+    sheet.new_page()
     sheet.add("Run/ready", 620, 224, lettering("Ready?", 132, BLUE), origin="centre")
     sheet.add("Run/go", 500, 270, at(0, 0, lettering("GO!", 200, GOLD), r=-5), origin="centre")
+    sheet.new_page()
     for index, (letter, colour, tilt) in enumerate(CLEAR_LETTERS):
         sheet.add(f"Run/clear{index}", 120, 132, at(0, 0, lettering(letter, 102, colour), r=tilt),
                   origin="centre")
+    sheet.new_page()
     sheet.add("Run/heart", 200, 180, at(0, -6, heart(), s=3.3), origin="centre")
     sheet.add("Run/heartEmpty", 200, 180, at(0, -6, empty_heart(), s=3.3), origin="centre")
     for name, costume, colour in (("Zorine", ZORINE, TEAL), ("Ichika", ICHIKA, VIOLET)):
+        sheet.new_page()
         sheet.add(f"Run/cheer{name}", 240, 190, glow(0, 0, 118, colour.light, ry=94),
                   at(0, 86, figure(costume, victory(.25)), s=.66), origin="centre")
     for name, colour in (("Red", RED), ("Yellow", GOLD)):
+        sheet.new_page()
         for state, opened in (("Shut", False), ("Open", True)):
             sheet.add(f"Run/lock{state}{name}", 280, 280,
                       at(0, 22, padlock(colour, opened), s=2.7), origin="centre")
