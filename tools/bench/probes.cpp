@@ -1,6 +1,7 @@
 #include "bench/probes.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <sstream>
 
@@ -104,7 +105,7 @@ Figures ProbeVisit(const std::string& name) {
   Figures later, again;
   for (int i = 0; i < kLaterLoads; ++i) {
     Enter(game, VisitNamed(visit.scene == "Girls" ? "2" : "Girls"));
-    game.Run("wait 2");
+    game.Run("wait 5");
     later.push_back(Enter(game, visit));
     game.Run("wait 1");
     again.push_back(Enter(game, visit));
@@ -137,6 +138,8 @@ Figures ProbeSceneChanges() {
     game.Run("load MainMenu\nwait 130");
     game.meter().milliseconds.clear();
     game.meter().drawCalls.clear();
+    // The spare memory that the game keeps comes and goes, and would hide a slow leak.
+    malloc_trim(0);
     megabytes.push_back(Megabytes("VmRSS"));
   }
   return megabytes;

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/texture_memory.h"
-
 namespace nivalune {
 namespace {
 
@@ -17,8 +15,6 @@ constexpr int kReducedCopies = 2;
 // Pictures are baked at twice their usual size and look sharpest unreduced; this keeps the full
 // picture in use down to about 0.38 of its size.
 constexpr float kReductionBias = -0.9f;
-// Long enough for a new scene to have read ahead into the memory that the last one left.
-constexpr int kFramesToReuseMemory = 120;
 
 SDL_BlendMode PremultipliedBlend(bool additive) {
   const SDL_BlendFactor kept = additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -58,11 +54,11 @@ SdlDevice::SdlDevice(SDL_Renderer* renderer)
     : renderer_(renderer),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend(false)) == 0),
       onGraphicsCard_(UsesOpenGl(renderer) && !GlIsEmulated()) {
-  if (!onGraphicsCard_) KeepFreedMemory();
+  if (!onGraphicsCard_) mainMemory_.emplace();
 }
 
 void SdlDevice::BeginFrame(const PixelRect& picture) {
-  if (framesUntilReturn_ > 0 && --framesUntilReturn_ == 0) ReturnFreedMemory();
+  if (mainMemory_) mainMemory_->NextFrame();
   picture_ = picture;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -82,7 +78,7 @@ Bitmap SdlDevice::ReadPicture() {
 }
 
 DeviceTexture SdlDevice::CreateTexture(int width, int height) {
-  if (!onGraphicsCard_) PrepareBlock(sizeof(Pixel) * width * height);
+  if (mainMemory_) mainMemory_->BeforeCreating(sizeof(Pixel) * width * height);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -114,11 +110,14 @@ void SdlDevice::AddReducedCopies(DeviceTexture handle) {
 }
 
 void SdlDevice::DestroyTexture(DeviceTexture texture) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(Unwrap(texture), nullptr, nullptr, &width, &height);
   SDL_DestroyTexture(Unwrap(texture));
-  if (onGraphicsCard_) return;
+  if (!mainMemory_) return;
+  mainMemory_->Destroyed(sizeof(Pixel) * width * height);
   // The driver holds on to the last frame's textures until it is given work of the next.
   SDL_RenderFlush(renderer_);
-  framesUntilReturn_ = kFramesToReuseMemory;
 }
 
 void SdlDevice::Clear(Pixel color) {

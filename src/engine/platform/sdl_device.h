@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/render_device.h"
+#include "engine/platform/texture_memory.h"
 
 struct SDL_Renderer;
 
@@ -31,7 +33,7 @@ class SdlDevice : public RenderDevice {
   // the software renderer is unable to blend that way.
   bool premultiplied_;
   bool onGraphicsCard_;
-  int framesUntilReturn_ = 0;
+  std::optional<TextureMemory> mainMemory_;  // Absent on a graphics card.
   PixelRect picture_;
   std::vector<int> indices_;
 };

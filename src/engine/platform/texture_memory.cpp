@@ -4,18 +4,30 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 
 namespace nivalune {
+namespace {
 
-void KeepFreedMemory() {
+constexpr std::size_t kSpareKept = 28 << 20;
+// Long enough for a new scene to have read ahead.
+constexpr int kFramesOfPlentyAtMost = 120;
+
+}  // namespace
+
+TextureMemory::TextureMemory() {
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 }
 
-void PrepareBlock(std::size_t bytes) {
+void TextureMemory::BeforeCreating(std::size_t bytes) {
+  inUse_ += bytes;
+  held_ = std::max(held_, inUse_);
+
+  // Asks for large pages where the allocator is about to put the texture.
   void* block = std::malloc(bytes);
   if (!block) return;
   const auto address = reinterpret_cast<std::uintptr_t>(block);
@@ -24,6 +36,11 @@ void PrepareBlock(std::size_t bytes) {
   std::free(block);
 }
 
-void ReturnFreedMemory() { malloc_trim(0); }
+void TextureMemory::NextFrame() {
+  framesOfPlenty_ = held_ - inUse_ > kSpareKept ? framesOfPlenty_ + 1 : 0;
+  if (framesOfPlenty_ < kFramesOfPlentyAtMost) return;
+  malloc_trim(0);
+  held_ = inUse_;
+}
 
 }  // namespace nivalune

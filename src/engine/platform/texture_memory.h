@@ -5,13 +5,21 @@
 namespace nivalune {
 
 // Without a graphics card the driver takes its textures from this process's allocator, and the
-// system's work of handing over fresh memory takes far longer than reading the pictures. These
-// calls only advise the allocator.
+// system's work of handing over fresh memory takes far longer than reading the pictures. This has
+// the allocator keep some of what textures leave, for the next ones. It is only ever advice.
+class TextureMemory {
+ public:
+  TextureMemory();
 
-// Lets a new texture have the memory of one just destroyed.
-void KeepFreedMemory();
-// Asks for large pages where a block of this size is likely to be put next.
-void PrepareBlock(std::size_t bytes);
-void ReturnFreedMemory();
+  void BeforeCreating(std::size_t bytes);
+  void Destroyed(std::size_t bytes) { inUse_ -= bytes; }
+  // Gives the spare memory back once there has been much of it for a while.
+  void NextFrame();
+
+ private:
+  std::size_t inUse_ = 0;
+  std::size_t held_ = 0;
+  int framesOfPlenty_ = 0;
+};
 
 }  // namespace nivalune
