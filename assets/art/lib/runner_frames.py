@@ -37,6 +37,8 @@ def add_runner(sheet, name, costume, running_face):
         ("victory", UPRIGHT, cycle(poses.victory, 4)), ("ride", UPRIGHT, cycle(poses.ride, 6)),
         ("dead", LYING, cycle(poses.knocked_out, 4)))
     for movement, reach, frames in movements:
+        # Small pages: shining copies the one in use, and the marathon's screen enlarges the run.
+        sheet.new_page()
         add_poses(sheet, f"{name}/{movement}", costume, reach, frames)
     add_frames(sheet, f"{name}/angel", Reach(80, 146, 80, 14),
                [angel(costume, i / 4) for i in range(4)], RIG_TO_RUN)
