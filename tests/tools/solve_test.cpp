@@ -63,6 +63,12 @@ TEST_F(SolveTest, FindsFreeLevelsTrapsAndWrongItems) {
                     Not(HasSubstr("no replay takes item 0"))));
 }
 
+TEST_F(SolveTest, FindsATrapThatLiesOverTheKeyAndAllTheWayBack) {
+  const std::string level = Gap(2) + "ground -8 -4 12 4; wall 67 -4 1 4;";
+  EXPECT_THAT(Solve(level), HasSubstr("FAULT: trap: from (4.3, -4.0)"));
+  EXPECT_THAT(Solve(level + "wall 4 -4 0.5 4", "--check"), Not(HasSubstr("FAULT: trap")));
+}
+
 TEST_F(SolveTest, WaitsForALiftAndSplitsAForksItemsOverTwoRuns) {
   const std::string level =
       "ground -8 -5 18 1; ground 8 -4 2 1; ground 13.5 -5 6.5 5; platform 11 -2.5 2 0.5 rangeY=1.5;"

@@ -6,7 +6,6 @@
 
 #include "core/tables/ids.h"
 #include "core/tables/level_data.h"
-#include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "runner/tags.h"
 #include "scenes/run/level_map.h"
@@ -22,7 +21,8 @@ constexpr int64_t kSearchBudget = 150'000;
 
 class Check {
  public:
-  Check(const LevelChoice& level, const Replays& replays) : level_(level), replays_(replays) {}
+  Check(const LevelChoice& level, const Replays& replays, TrapSearch search)
+      : level_(level), replays_(replays), search_(search) {}
 
   std::vector<std::string> Run() {
     const bool solved = PlayReplays();
@@ -96,31 +96,13 @@ class Check {
     }
   }
 
-  // Leaves the solution at points all along it, presses at random for a while, and then has to be
-  // able to end the run.
   void LookForTraps(Simulation& game) {
-    constexpr int kOutings = 40;
-    Random random(level_.number);
-    for (int outing = 0; outing < kOutings; ++outing) {
-      game.Seek(plan_, trail_.size() * outing / kOutings);
-      const Moment& now = game.now();
-      Plan plan = UpTo(plan_, now.step);
-      const int end = now.step + random.Int(100, 500);
-      const int longestPause = random.Int(20, 250);
-      for (int step = now.step; (step += random.Int(1, longestPause)) < end;) {
-        const Key keys[] = {Key::kSpace, kIchikaKey, kPartnerKey};
-        plan.push_back({step, now.runnerCount == 2 ? random.Pick(keys) : Key::kSpace});
-      }
-      while (now.running() && now.step < end) game.Advance(plan);
-      if (!now.running()) continue;
-
-      const Vec2 left = now.lead().at;
-      const SearchResult way = Search(game, plan, {Goal::Kind::kAnyEnd}, {kSearchBudget});
-      if (way.found) continue;
-      const std::filesystem::path file = ScratchReplay(level_.number, "trap");
-      replays_.Write(file, plan, end, "Leads into a trap.");
-      return Fault("trap: from {} she can neither reach the key nor die: {}; {} leads there",
-                   Describe(left), way.report, file.string());
+    int count = 0;
+    for (const Trap& trap : FindTraps(game, plan_, trail_.size(), search_)) {
+      const auto file = ScratchReplay(level_.number, fmt::format("trap{}", ++count));
+      replays_.Write(file, trap.plan, trap.steps, "Leads into a trap.");
+      Fault("trap: from {} she can neither reach the key nor die: {}; {} leads there",
+            Describe(trap.at), trap.report, file.string());
     }
   }
 
@@ -150,6 +132,7 @@ class Check {
 
   const LevelChoice& level_;
   const Replays& replays_;
+  const TrapSearch search_;
   Plan plan_;
   Trail trail_;
   ItemSet gathered_;
@@ -158,8 +141,9 @@ class Check {
 
 }  // namespace
 
-std::vector<std::string> CheckLevel(const LevelChoice& level, const Replays& replays) {
-  return Check(level, replays).Run();
+std::vector<std::string> CheckLevel(const LevelChoice& level, const Replays& replays,
+                                    TrapSearch search) {
+  return Check(level, replays, search).Run();
 }
 
 }  // namespace nivalune

@@ -33,6 +33,7 @@ std::optional<Vec2> Nearest(const ItemSet& items, std::span<const Vec2> places, 
 }  // namespace
 
 bool Goal::MetBy(const Moment& now) const {
+  if (kind == Kind::kEverywhere) return false;
   if (kind == Kind::kAnyEnd) return !now.running();
   if (now.fate == Fate::kDead || (items & ~now.items).any()) return false;
   if (kind == Kind::kPlace) return Distance(now.lead().at, place) < kPlaceReach;
@@ -41,6 +42,7 @@ bool Goal::MetBy(const Moment& now) const {
 }
 
 float Goal::Remoteness(const Moment& now, std::span<const Vec2> itemPlaces) const {
+  if (kind == Kind::kEverywhere) return 0;
   const Vec2 here = now.lead().at;
   const ItemSet missing = items & ~now.items;
   const Vec2 end = kind == Kind::kPlace ? place : kind == Kind::kItems ? here : now.aim;

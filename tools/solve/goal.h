@@ -14,6 +14,8 @@ struct Goal {
     kPlace,
     // The key or a death.
     kAnyEnd,
+    // Never met: the search spreads over all the ground that she can reach.
+    kEverywhere,
   };
 
   Kind kind = Kind::kKey;

@@ -202,7 +202,8 @@ bool Serve(Request request) {
     if (request.items && !SolveItems(game, request, replays)) return false;
   }
   if (!request.check) return true;
-  const std::vector<std::string> faults = CheckLevel(request.level, replays);
+  const std::vector<std::string> faults =
+      CheckLevel(request.level, replays, {request.effort, request.seed});
   for (const std::string& fault : faults)
     fmt::print("level {}: FAULT: {}\n", request.level.number, fault);
   if (faults.empty()) fmt::print("level {}: keeps the rules\n", request.level.number);

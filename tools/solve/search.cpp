@@ -39,6 +39,8 @@ constexpr float kWhiskedAway = 50;
 constexpr int kIdlePatience = 200;
 constexpr int kPatience = 900;
 constexpr int kScriptPatience = 2500;
+// With no goal, there is little to wait for.
+constexpr int kRoamingPatience = 120;
 
 // What makes a lead less promising, on top of a random 0 to 1.
 constexpr float kPerFruitlessPress = 0.5f;
@@ -154,7 +156,9 @@ class Pass {
   // How the rollout ended says which of its leads may help.
   void FileLeads(bool foundGround) {
     const Moment& now = game_.now();
-    const bool died = now.fate == Fate::kDead && !fresh_.empty();
+    // An end that is not the goal is as bad as a death, even the key.
+    const bool roaming = goal_.kind == Goal::Kind::kEverywhere;
+    const bool died = (roaming ? !now.running() : now.fate == Fate::kDead) && !fresh_.empty();
     std::optional<Key> bystander;
     if (died && now.runnerCount == 2) {
       bystander = lastToStand_.value_or(game_.WhoDied().runner) == 0 ? kPartnerKey : kIchikaKey;
@@ -202,9 +206,17 @@ class Pass {
         return false;
       }
     }
+    if (Patient()) return true;
+    if (options_.onStall) options_.onStall(UpTo(*lead.plan, now.step));
+    return false;
+  }
+
+  bool Patient() const {
+    const Moment& now = game_.now();
     if (now.scriptRunning) return now.step - lastNewPatch_ < kScriptPatience;
     const bool airborne = !now.lead().grounded;
-    return now.step - lastNewPatch_ < kPatience &&
+    const bool roaming = goal_.kind == Goal::Kind::kEverywhere && !airborne;
+    return now.step - lastNewPatch_ < (roaming ? kRoamingPatience : kPatience) &&
            (airborne || now.step - lastNewState_ < kIdlePatience);
   }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/rect.h"
 #include "solve/goal.h"
 #include "solve/simulation.h"
@@ -22,6 +24,8 @@ struct SearchOptions {
   std::vector<Ban> bans;
   // A way to the key that is known to work.
   Plan guide;
+  // Told how she got there whenever she is left standing, or going round in circles.
+  std::function<void(const Plan&)> onStall;
 };
 
 struct SearchResult {
