@@ -163,6 +163,7 @@ class Runner : public Behaviour {
   void Land();
   void PoseAfterContact();
   void RestOnPlatform(const Contact& contact);
+  void LandIfCarried();
   void ResumeIfFree();
   bool PlatformsOrWallsInFrontOfMe() const;
 
@@ -184,6 +185,8 @@ class Runner : public Behaviour {
   // Resting contacts in which she was held up, and steps without vertical motion.
   int framesStopped_ = 0;
   int framesStoppedY_ = 0;
+  // Resting contacts with something beneath her since she was last on the ground.
+  int framesCarried_ = 0;
   RoutineHandle shineCo_;
 };
 

@@ -69,6 +69,7 @@ void Runner::RunOnGround() {
   rb->velocity.x = wading ? moveSpeed * kWadingShare : moveSpeed;
   anim->speed = wading ? kWadingShare : originalAnimSpeed;
   doJump = doDoubleJump = false;
+  framesCarried_ = 0;
   if (object().layer == kIchikaLayer) physics().IgnoreLayers(kIchikaLayer, kEnemyLayer, false);
   if (!doJumpRequest) return;
   doJump = true;

@@ -11,6 +11,7 @@ namespace {
 // Held below this share of her speed for so many resting contacts, she gives up and stands.
 constexpr float kStallShare = 0.125f;
 constexpr int kStallContacts = 5;
+constexpr int kCarriedContacts = 10;
 
 // The rays that look for a wall ahead, from her feet.
 constexpr float kReach = 0.34f;
@@ -110,7 +111,16 @@ void Runner::OnContactStay(const Contact& contact) {
   if (other.tag == kTagDragon && Approx(moveSpeed, other.Need<Body>().velocity.x)) RideOnDragon();
 }
 
+// She can lose her footing on a lift without ever leaving it. No new contact would land her then,
+// and she would ride on for ever, unable to jump.
+void Runner::LandIfCarried() {
+  if (grounded || rb->velocity.y < maxFallSpeed || ++framesCarried_ < kCarriedContacts) return;
+  Land();
+  PoseAfterContact();
+}
+
 void Runner::RestOnPlatform(const Contact& contact) {
+  if (contact.FromAbove()) LandIfCarried();
   if (contact.Level() && hitSideOfPlatform_) {
     if (!grounded) moveSpeed = 0;
   } else if (contact.Level() || contact.FromAbove()) {

@@ -41,6 +41,14 @@ TEST_F(MovementTest, AStepStopsHerUntilSheJumpsItOrItIsGone) {
   }
 }
 
+TEST_F(MovementTest, SheRegainsHerFootingOnALiftThatSheNeverLeft) {
+  Start(kZorineLevel, "ground 0 -4 2 8; platform -6 -2 6 0.5 rangeY=1 speed=0.2");
+  Wait(2.5);
+  Her().grounded = false;
+  Wait(0.5);
+  EXPECT_TRUE(Her().grounded);
+}
+
 TEST_F(MovementTest, AWallTurnsHerOnTheGroundAndInTheAirAndALedgesSideDropsHer) {
   for (const bool jump : {false, true}) {
     Start(kZorineLevel, "wall 0 -4 1 4");
