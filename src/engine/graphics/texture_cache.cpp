@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t kMainMemoryBudget = 40 << 20;
 constexpr std::size_t kCardBudget = 256 << 20;
 constexpr std::size_t kBytesAheadPerFrame = 1 << 20;
+// A frame that needs this much that is new shows another place.
+constexpr std::size_t kBytesOfACut = 6 << 20;
 // Texels to a screen pixel. A level is chosen for having at least kSharp, but one that is held
 // already serves over a wider range, which lets a picture pulse without being read again.
 constexpr float kSharp = 0.9f;
@@ -109,6 +111,19 @@ void TextureCache::SendBand(const Key& key, const Entry& entry, int firstRow) {
 }
 
 void TextureCache::Evict() {
+  // After a cut, what has just left the screen makes room at once for what replaces it.
+  std::size_t arriving = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (!entry.handle && entry.lastDrawn == frame_) arriving += entry.bytes;
+  }
+  if (arriving >= kBytesOfACut) {
+    for (auto& [key, entry] : entries_) {
+      if (entry.lastDrawn == frame_ - 1 && entry.lastWanted < frame_) {
+        entry.lastWanted -= kFramesKeptOverBudget;
+      }
+    }
+  }
+
   while (!entries_.empty()) {
     const auto oldest = std::ranges::min_element(
         entries_, {}, [](const auto& keyed) { return keyed.second.lastWanted; });

@@ -45,9 +45,8 @@ Object& BuildBackdrop(Object& scene, const Backdrop& backdrop) {
   int index = 0;
   for (const auto& [speed, sinking] : kLayers) {
     Object& layer = object.AddChild(fmt::format("Layer{}", index));
-    const Sprite picture =
-        FindSprite(fmt::format("Scenery/backdrop/{}{}", backdrop.pictures, index));
-    layer.Add<BackdropLayer>(picture, sinking, index++);
+    const std::string strips = fmt::format("Scenery/backdrop/{}{}_", backdrop.pictures, index);
+    layer.Add<BackdropLayer>(SpriteFrames(strips), sinking, index++);
     layer.Add<ParallaxScroller>(speed).SetEnabled(false);
     layer.Add<ParallaxScrollerIchika>(speed).SetEnabled(false);
   }

@@ -88,6 +88,20 @@ TEST(TextureCacheTest, OnlyWhatLiesUnusedOverTheBudgetIsDropped) {
   EXPECT_EQ(device.uploads, 3);
 }
 
+TEST(TextureCacheTest, OnlyACutDropsAtOnceWhatHasJustLeftTheScreen) {
+  CountingDevice device;
+  const Texture day(Bitmap(1280, 1280)), night(Bitmap(1280, 1280)), spark(Bitmap(10, 10));
+  TextureCache cache(device, 800);
+  const auto draw = [&](const Texture& texture) {
+    cache.Want(texture, false, 1);
+    cache.Load();
+    return device.liveTextures;
+  };
+  draw(day);
+  EXPECT_EQ(draw(night), 1);
+  EXPECT_EQ(draw(spark), 2);
+}
+
 TEST_F(GraphicsTest, AFileIsHeldAsSmallAsTheScreenAllows) {
   const Texture page(FindSprite("Run/logo")->texture->path(), 9, 3, 2, true);
   TextureCache cache(device_);

@@ -7,9 +7,9 @@
 namespace nivalune {
 namespace {
 
-constexpr int kPageWidth = 1024;
+constexpr int kPageWidth = 512;
 constexpr int kPageHeight = 512;
-constexpr std::size_t kPagesKept = 2;
+constexpr std::size_t kPagesKept = 3;
 constexpr int kShelfStep = 12;
 // Clear texels round each glyph, for the filter to fade into.
 constexpr int kMargin = 2;

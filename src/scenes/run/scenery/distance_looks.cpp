@@ -1,6 +1,8 @@
 #include "scenes/run/scenery/distance_looks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "scenes/run/draw_order.h"
@@ -8,11 +10,22 @@
 #include "world/view_metrics.h"
 
 namespace nivalune {
+namespace {
 
-BackdropLayer::BackdropLayer(Sprite picture, float sinking, int drawOrder)
-    : ScrollingTexture(picture, picture.WorldSize().Scaled({3, 1}), drawOrder), sinking_(sinking) {}
+// In world units, as baked: a strip's own width, and how much of each neighbour it repeats.
+constexpr float kStripWidth = 2;
+constexpr float kStripOverlap = 1.f / 32;
+// A strip this near the view is read ahead.
+constexpr float kStripLead = 0.25f;
 
-void BackdropLayer::Draw(Painter& painter, const Affine& view) {
+}  // namespace
+
+BackdropLayer::BackdropLayer(std::vector<Sprite> strips, float sinking, int drawOrder)
+    : ScrollingTexture(strips.at(0), {}, drawOrder), strips_(std::move(strips)), sinking_(sinking) {
+  size = tileSize = {kStripWidth * strips_.size(), sprite.WorldSize().y};
+}
+
+void BackdropLayer::Draw(Painter& painter, const Affine&) {
   const Rect seen = painter.View();
   const float zoom = seen.Height() / (2 * kViewSize);
   Vec2 centre = seen.Centre();
@@ -22,7 +35,29 @@ void BackdropLayer::Draw(Painter& painter, const Affine& view) {
     centre.y = seen.min.y + (size.y / 2 - drop) * zoom;
   }
   painter.SetTransform(painter.transform() * Affine{{zoom, 0}, {0, zoom}, centre});
-  ScrollingTexture::Draw(painter, view);
+  DrawStrips(painter);
+}
+
+void BackdropLayer::DrawStrips(Painter& painter) const {
+  const Rect seen = painter.View();
+  const float start = -size.x * (0.5f + offset.x);
+  const int count = static_cast<int>(strips_.size());
+  const auto edge = [&](int i) { return start + kStripWidth * i; };
+  for (int i = std::floor((seen.min.x - kStripLead - start) / kStripWidth);
+       edge(i) < seen.max.x + kStripLead; ++i) {
+    const Sprite strip = strips_[(i % count + count) % count];
+    // Neighbours compute their shared edge alike, so no gap can open between them.
+    Quad quad{{{edge(i), -size.y / 2}, {edge(i + 1), size.y / 2}}, strip->uv};
+    const float overlap = strip->uv.Width() * kStripOverlap / strip.WorldSize().x;
+    quad.uv.min.x += overlap;
+    quad.uv.max.x -= overlap;
+
+    const bool ahead = edge(i + 1) <= seen.min.x || edge(i) >= seen.max.x;
+    if (ahead) quad.rect = quad.rect.Moved({seen.Centre().x - edge(i), 0});
+    const bool wasRehearsing = std::exchange(painter.rehearsing, painter.rehearsing || ahead);
+    painter.DrawQuads(strip->texture, {&quad, 1}, {.color = color});
+    painter.rehearsing = wasRehearsing;
+  }
 }
 
 HorizonLook::HorizonLook(Sprite picture, float height, Color color)

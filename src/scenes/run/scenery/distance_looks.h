@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/graphics/scrolling_texture.h"
 
 namespace nivalune {
@@ -9,12 +11,16 @@ namespace nivalune {
 class BackdropLayer : public ScrollingTexture {
  public:
   // `sinking` is units on the screen for each unit climbed. At 0 the layer is sky, and fills it.
-  BackdropLayer(Sprite picture, float sinking, int drawOrder);
+  // The picture comes in upright strips, so that only those in sight are held in memory.
+  BackdropLayer(std::vector<Sprite> strips, float sinking, int drawOrder);
 
   std::optional<Rect> LocalBounds() const override { return std::nullopt; }
   void Draw(Painter& painter, const Affine& view) override;
 
  private:
+  void DrawStrips(Painter& painter) const;
+
+  std::vector<Sprite> strips_;
   float sinking_;
 };
 
