@@ -4,7 +4,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -12,7 +11,8 @@
 namespace nivalune {
 namespace {
 
-constexpr std::size_t kSpareKept = 28 << 20;
+// Counted as freed, even if used again: the gaps left between textures add up over a long game.
+constexpr std::size_t kFreedBetweenTrims = 48 << 20;
 // Long enough for a new scene to have read ahead.
 constexpr int kFramesOfPlentyAtMost = 120;
 
@@ -24,9 +24,6 @@ TextureMemory::TextureMemory() {
 }
 
 void TextureMemory::BeforeCreating(std::size_t bytes) {
-  inUse_ += bytes;
-  held_ = std::max(held_, inUse_);
-
   // Asks for large pages where the allocator is about to put the texture.
   void* block = std::malloc(bytes);
   if (!block) return;
@@ -37,10 +34,10 @@ void TextureMemory::BeforeCreating(std::size_t bytes) {
 }
 
 void TextureMemory::NextFrame() {
-  framesOfPlenty_ = held_ - inUse_ > kSpareKept ? framesOfPlenty_ + 1 : 0;
+  framesOfPlenty_ = freed_ > kFreedBetweenTrims ? framesOfPlenty_ + 1 : 0;
   if (framesOfPlenty_ < kFramesOfPlentyAtMost) return;
   malloc_trim(0);
-  held_ = inUse_;
+  freed_ = 0;
 }
 
 }  // namespace nivalune

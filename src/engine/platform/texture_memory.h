@@ -12,13 +12,12 @@ class TextureMemory {
   TextureMemory();
 
   void BeforeCreating(std::size_t bytes);
-  void Destroyed(std::size_t bytes) { inUse_ -= bytes; }
-  // Gives the spare memory back once there has been much of it for a while.
+  void Destroyed(std::size_t bytes) { freed_ += bytes; }
+  // Gives the spare memory back a while after much has been freed.
   void NextFrame();
 
  private:
-  std::size_t inUse_ = 0;
-  std::size_t held_ = 0;
+  std::size_t freed_ = 0;
   int framesOfPlenty_ = 0;
 };
 
