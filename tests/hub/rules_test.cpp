@@ -66,7 +66,8 @@ TEST(SpinRules, RefuseByGoldTutorialAndStory) {
   gd.eventsDone[kKizunaBowEventDone] = false;
   std::set<std::string> messages;
   for (int i = 0; i < 20; ++i) messages.insert(SpinRefusal(gd, 64, 5, random).value().message);
-  EXPECT_EQ(messages, (std::set<std::string>{"I'm missing something...", "Better talk to Ichika..."}));
+  EXPECT_EQ(messages,
+            (std::set<std::string>{"I'm missing something...", "Better talk to Ichika..."}));
 }
 
 TEST(SpinRules, GemsAndCharmsChangeTheChances) {
@@ -82,17 +83,17 @@ TEST(SpinRules, GemsAndCharmsChangeTheChances) {
   EXPECT_EQ(ChancesOf(gd, 11), (SpinChances{230, 770}));
 
   for (const auto& [draw, result] : {std::pair{400, kReelStatusDoor},
-                                    {401, kReelStatusGirl},
-                                    {500, kReelStatusGirl},
-                                    {501, kReelStatusReel}}) {
+                                     {401, kReelStatusGirl},
+                                     {500, kReelStatusGirl},
+                                     {501, kReelStatusReel}}) {
     EXPECT_EQ(SpinResultOf({400, 100}, draw), result) << draw;
   }
 }
 
 TEST(ItemRules, EachWishIsFulfilledByItsLastItemAndOnlyWhileUnlocked) {
   const std::pair<int, std::vector<int>> wishes[] = {
-      {7, {8, 9}},  {11, {2, 1}}, {13, {1, 2}}, {16, {10, 8, 9}}, {26, {9, 8}},
-      {48, {5, 4, 6, 7}}, {49, {5, 1}}, {49, {1, 5}}, {54, {3, 7, 6}}, {68, {7, 2, 3}}};
+      {7, {8, 9}},        {11, {2, 1}}, {13, {1, 2}}, {16, {10, 8, 9}}, {26, {9, 8}},
+      {48, {5, 4, 6, 7}}, {49, {5, 1}}, {49, {1, 5}}, {54, {3, 7, 6}},  {68, {7, 2, 3}}};
   for (const auto& [girl, items] : wishes) {
     for (const int status : {kSpecialEventNone, kSpecialEventUnlocked, kSpecialEventComplete}) {
       GameData gd = Record(99);
@@ -102,7 +103,8 @@ TEST(ItemRules, EachWishIsFulfilledByItsLastItemAndOnlyWhileUnlocked) {
         if (IsRoleItem(item)) gd.girlEquipment[girl] = item;
         if (IsKneeHigh(item)) gd.girlKHS[girl] = item;
         if (IsAccessory(item)) gd.girlAccessories[girl].push_back(item);
-        EXPECT_EQ(FulfilWish(gd, girl, item), status == kSpecialEventUnlocked && item == items.back())
+        EXPECT_EQ(FulfilWish(gd, girl, item),
+                  status == kSpecialEventUnlocked && item == items.back())
             << "girl " << girl << ", item " << item;
       }
     }

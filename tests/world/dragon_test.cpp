@@ -6,15 +6,15 @@
 #include "engine/platform/services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widget_search.h"
+#include "runner/flow/level_title.h"
 #include "runner/ichika.h"
 #include "runner/zorine2.h"
 #include "support/run_scene_test.h"
 #include "world/dragon/run_dragon.h"
 #include "world/dragon/run_zadov_sleeping.h"
 #include "world/speech_bubble.h"
-#include "runner/flow/level_title.h"
-#include "engine/ui/widget.h"
 
 namespace nivalune {
 namespace {

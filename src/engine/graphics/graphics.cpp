@@ -145,7 +145,8 @@ void Graphics::RehearseUnseen() {
   }
 }
 
-void Graphics::Rehearse(const Object& object, Vec2 point, const std::function<void(const Affine& view)>& draw) {
+void Graphics::Rehearse(const Object& object, Vec2 point,
+                        const std::function<void(const Affine& view)>& draw) {
   const Camera* camera = Camera::LastSeeing(object.layer);
   if (!camera) return;
   Affine view = camera->DrawnViewMatrix();

@@ -69,7 +69,8 @@ class Graphics : public System {
   // Reads ahead the pictures of a share of what is out of sight, so that none holds up a frame.
   void RehearseUnseen();
   // Calls `draw` as if that point of the object were in the middle of the screen.
-  void Rehearse(const Object& object, Vec2 point, const std::function<void(const Affine& view)>& draw);
+  void Rehearse(const Object& object, Vec2 point,
+                const std::function<void(const Affine& view)>& draw);
 
   SpriteLibrary sprites_;
   bool indexRead_ = false;

@@ -82,7 +82,8 @@ class Painter {
   };
 
   // The corners to add to, for shapes that cover `bounds` on the screen.
-  std::vector<DeviceVertex>& BatchFor(const DeviceTexture& texture, bool additive, const Rect& bounds);
+  std::vector<DeviceVertex>& BatchFor(const DeviceTexture& texture, bool additive,
+                                      const Rect& bounds);
   // Texels to a screen pixel, where `step` in the present space spans `uvStep` of the texture.
   float Density(const Texture& texture, Vec2 step, Vec2 uvStep) const;
   float Density(const Texture& texture, const Quad& sample) const;

@@ -58,10 +58,12 @@ bool SpriteLibrary::ReadLine(const std::string& folder, std::string_view line) {
   }
   const auto [pageWidth, pageHeight, x, y, width, height, logicalWidth, logicalHeight, pivotX,
               pivotY, left, top, right, bottom, repeats, reduction] = numbers;
-  if (std::min({pageWidth, pageHeight, logicalWidth, logicalHeight}) <= 0 || reduction < 1) return false;
+  if (std::min({pageWidth, pageHeight, logicalWidth, logicalHeight}) <= 0 || reduction < 1)
+    return false;
 
   const bool backdrop = width == pageWidth && (repeats != 0 || logicalWidth >= kBackdropPixels);
-  const auto page = textures_.try_emplace(path, path, pageWidth, pageHeight, reduction, !backdrop).first;
+  const auto page =
+      textures_.try_emplace(path, path, pageWidth, pageHeight, reduction, !backdrop).first;
   sprites_[name] = {.name = name,
                     .texture = &page->second,
                     .uv = {{x / pageWidth, 1 - (y + height) / pageHeight},

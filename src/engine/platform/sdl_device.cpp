@@ -79,8 +79,8 @@ Bitmap SdlDevice::ReadPicture() {
 
 DeviceTexture SdlDevice::CreateTexture(int width, int height) {
   if (mainMemory_) mainMemory_->BeforeCreating(sizeof(Pixel) * width * height);
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return reinterpret_cast<DeviceTexture>(texture);

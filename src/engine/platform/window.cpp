@@ -122,8 +122,9 @@ void Window::ToggleFullScreen() {
 }
 
 void Window::SetIcon(Bitmap picture) {
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
-      picture.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                         picture.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_.get(), icon);
   SDL_FreeSurface(icon);
 }

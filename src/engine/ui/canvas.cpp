@@ -122,7 +122,8 @@ WidgetState Canvas::Inherit(const Object& object, const Object& top, const Affin
 
 void Canvas::Walk(const Visit& visit) const { WalkFrom(object(), StateOf(object()), visit, false); }
 
-void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visit, bool cull) const {
+void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visit,
+                      bool cull) const {
   if (const Widget* widget = Widget::On(object)) {
     if (cull && IsOutOfSight(*widget, state)) return;
     visit(*widget, state);

@@ -48,7 +48,9 @@ void CollectionController::OnFrame() {
 
 // The window ends where the bag does, so that every row can be scrolled out from under it.
 void CollectionController::FitWindowToBag() {
-  const float top = Gc().helpPanelActive ? kBelowHelp : Gc().bagPanelOpen ? kBelowBag : kBelowTopBar;
+  const float top = Gc().helpPanelActive ? kBelowHelp
+                    : Gc().bagPanelOpen  ? kBelowBag
+                                         : kBelowTopBar;
   collectionContainer->position.y += top - std::exchange(windowTop_, top);
   imageScrollRect->widget().size.y = -top;
   // Never shorter than the whole window, or a short grid would move as the bag opens.

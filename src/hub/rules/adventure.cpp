@@ -40,7 +40,8 @@ AdventureOutcome RollSurprise(const GameData& gd, int girlID, int chapter, Rando
 }  // namespace
 
 AdventureOutcome RollAdventure(const GameData& gd, int girlID, int chapter, Random& random) {
-  if (Contains(kSurpriseDraws, random.Int(1, 100))) return RollSurprise(gd, girlID, chapter, random);
+  if (Contains(kSurpriseDraws, random.Int(1, 100)))
+    return RollSurprise(gd, girlID, chapter, random);
 
   const int role = gd.girlEquipment[girlID];
   const RoleEarnings earnings = RoleData::GetRoleData(role);

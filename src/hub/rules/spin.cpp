@@ -23,7 +23,7 @@ struct Prerequisite {
   float size;
 };
 constexpr Prerequisite kPrerequisites[] = {
-    {75, 75, 74, "Gotta get #74 first...", 2}, {76, 76, 75, "Hmmm, better get #75 first...", 2},
+    {75, 75, 74, "Gotta get #74 first...", 2},   {76, 76, 75, "Hmmm, better get #75 first...", 2},
     {77, 77, 76, "Need to get #76 first...", 2}, {78, 78, 77, "Hmmm, better get #77 first...", 2},
     {79, 89, 78, "Gotta get #78 first...", 1},
 };
@@ -39,7 +39,8 @@ std::optional<Refusal> TutorialRefusal(const GameData& gd, int girlID) {
   const int missing = kLessonGems - gd.nLapisUsed[kGemLessonReel];
   if (girlID != kGemLessonReel || missing <= 0) return {};
   if (missing == kLessonGems) return Refusal{"Gotta use some gems on it first...", 2};
-  return Refusal{fmt::format("Gotta use {} more gem{} on it...", missing, missing > 1 ? "s" : ""), 2};
+  return Refusal{fmt::format("Gotta use {} more gem{} on it...", missing, missing > 1 ? "s" : ""),
+                 2};
 }
 
 std::optional<Refusal> StoryRefusal(const GameData& gd, int girlID, Random& random) {

@@ -13,7 +13,8 @@ Object& AddFadingPanel(Parent canvas, std::string name, float seconds) {
   return panel;
 }
 
-Text& AddSpeech(Parent parent, std::string name, const Place& place, int girlID, std::string words) {
+Text& AddSpeech(Parent parent, std::string name, const Place& place, int girlID,
+                std::string words) {
   auto& panel = AddPanel(parent, name + "Box", place);
   AddPortrait(panel, "Speaker", {116, 24, 152, 0, Align::kTopLeft}).Dress(girlID);
   return AddBody(panel, std::move(name), Inset(42, 62, 38, 36), ForThisDevice(std::move(words)),

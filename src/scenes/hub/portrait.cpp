@@ -28,9 +28,9 @@ Portrait& Add(Parent parent, std::string name, Place place, const PortraitOption
   portrait.ribbon = accessory("Ribbon", "Wear/ribbon");
 
   if (options.nameSize > 0) {
-    portrait.nameText =
-        AddLabel(AddNode(square, "Canvas"), "NameText",
-                 {0, -0.72f * options.nameSize, 0, 0, Align::kBottom}, "", {.size = options.nameSize});
+    portrait.nameText = AddLabel(AddNode(square, "Canvas"), "NameText",
+                                 {0, -0.72f * options.nameSize, 0, 0, Align::kBottom}, "",
+                                 {.size = options.nameSize});
   }
   return portrait;
 }

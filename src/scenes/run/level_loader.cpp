@@ -9,7 +9,8 @@ namespace nivalune {
 namespace {
 
 constexpr std::span<const ObjectType> (*kFamilies[])() = {
-    PickupAndZoneTypes, PlatformTypes, EnemyTypes, DragonTypes, TerrainTypes, DecorTypes, StoryTypes,
+    PickupAndZoneTypes, PlatformTypes, EnemyTypes, DragonTypes,
+    TerrainTypes,       DecorTypes,    StoryTypes,
 };
 
 const ObjectType& TypeOf(const MapObject& entry) {

@@ -13,7 +13,8 @@ namespace {
 constexpr Place kClockPlace{-14, -168, 226, 62, Align::kTopRight, Align::kRight};
 
 void AddItemCounter(Object& panel, UIManager& bar) {
-  auto& counter = AddPanel(panel, "OTDetector", {470, -47, 124, 76, Align::kTopLeft}, "Ui/wellDark");
+  auto& counter =
+      AddPanel(panel, "OTDetector", {470, -47, 124, 76, Align::kTopLeft}, "Ui/wellDark");
   const auto line = [&](const char* name, float y, float width, LabelOptions options) -> Text& {
     return AddLabel(counter, name, {0, y, width, 0, Align::kCenter, Align::kLeft}, "", options);
   };
@@ -27,7 +28,8 @@ void AddItemCounter(Object& panel, UIManager& bar) {
 void AddMarathonButtons(Object& panel, UIManager& bar) {
   const auto restart = [&](const char* name, Hue hue, bool free) -> Button& {
     const auto onClick = [free] { ChangeScene::MaraRestartButtonPressed(free); };
-    return AddButton(panel, name, TopBarSlot(0), {.icon = "Ui/retry", .hue = hue, .onClick = onClick});
+    return AddButton(panel, name, TopBarSlot(0),
+                     {.icon = "Ui/retry", .hue = hue, .onClick = onClick});
   };
   Button& paid = restart("MaraRestartButton", Hue::kOrange, false);
   auto& price = AddPicture(paid, "Price", {-8, 8, 46, 46, Align::kBottomRight}, "Ui/heart");
@@ -35,8 +37,9 @@ void AddMarathonButtons(Object& panel, UIManager& bar) {
   bar.maraRestartButton = paid.object();
   bar.maraRestartFreeButton = restart("MaraRestartFreeButton", Hue::kGreen, true).object();
   bar.maraQuitButton =
-      AddButton(panel, "MaraQuitButton", TopBarSlot(1),
-                {.icon = "Ui/close", .hue = Hue::kRed, .onClick = ChangeScene::MaraQuitButtonPressed})
+      AddButton(
+          panel, "MaraQuitButton", TopBarSlot(1),
+          {.icon = "Ui/close", .hue = Hue::kRed, .onClick = ChangeScene::MaraQuitButtonPressed})
           .object();
 }
 
@@ -72,8 +75,9 @@ void AddClocks(Object& panel, UIManager& bar) {
                                        "Your best", {.size = 24, .color = kSunGold}))
                            .object();
 
-  auto& split = Hidden(AddPicture(times, "LevelTime", {-14, -228, 170, 56, Align::kTopRight, Align::kRight},
-                                  "Ui/pill", {.stretch = true}));
+  auto& split =
+      Hidden(AddPicture(times, "LevelTime", {-14, -228, 170, 56, Align::kTopRight, Align::kRight},
+                        "Ui/pill", {.stretch = true}));
   bar.levelTime = split.object();
   bar.levelTimeText = AddDigits(split, "LevelTimeText", {0, 2, -30}, 32);
 
@@ -90,7 +94,8 @@ void AddClocks(Object& panel, UIManager& bar) {
       AddLabel(times, "TeleportText", {-20, -218, 320, 0, Align::kTopRight, Align::kRight},
                "until teleport ready", {.size = 24, .align = Align::kRight});
 
-  auto& bow = AddPicture(panel, "KizunaBowOverlay", {-244, -164, 0, 76, Align::kTopRight}, "Prop/bow");
+  auto& bow =
+      AddPicture(panel, "KizunaBowOverlay", {-244, -164, 0, 76, Align::kTopRight}, "Prop/bow");
   bow.object().Add<PulsingText>();
   bar.kizunaBowOverlay = bow.object();
 }

@@ -121,7 +121,9 @@ TEST_F(GraphicsTest, PicturesOutOfSightAndFramesToComeAreReadAheadALittleAtATime
   const Sprite tree = FindSprite("Scenery/meadow/tree.sway"), walker = FindSprite("Enemy/walker0");
   Object& far = Place(tree, {300, 0}).object();
   Object& actor = Place({}, {0, 0}).object();
-  actor.Add<Animator>().AddClip("wait", {.frames = {Square("a")}}).AddClip("walk", {.frames = {walker}});
+  actor.Add<Animator>()
+      .AddClip("wait", {.frames = {Square("a")}})
+      .AddClip("walk", {.frames = {walker}});
   graphics().SetDevice(&device);
   for (int frame = 0; frame < 100; ++frame) {
     Run(0.02);
@@ -139,8 +141,8 @@ TEST_F(GraphicsTest, PicturesOutOfSightAndFramesToComeAreReadAheadALittleAtATime
 TEST(SpriteLibraryTest, ReadsOnlyTheIndexListsNaturallyAndReportsFaults) {
   std::string index = "# header\n";
   for (const char* name : {"A/coin10", "A/coin2", "A/coins", "A/deep/x", "AB/y"}) {
-    index +=
-        std::string(name) + "\tnone.png\t100\t200\t10\t0\t40\t50\t20\t25\t0.5\t0\t0\t0\t0\t0\t0\t2\n";
+    index += std::string(name) +
+             "\tnone.png\t100\t200\t10\t0\t40\t50\t20\t25\t0.5\t0\t0\t0\t0\t0\t0\t2\n";
   }
   TempFolder folder;
   folder.Write("index.tsv", index);

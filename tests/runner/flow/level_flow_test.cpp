@@ -37,7 +37,8 @@ TEST_P(WithControls, ALevelPlaysFromItsTitleThroughADeathToTheNextLevel) {
   EXPECT_THAT(ShownTexts(), IsSupersetOf({std::to_string(gold + 50), std::to_string(lives + 1)}));
 
   DieAndWaitForPanel();
-  EXPECT_THAT(ShownTexts(), IsSupersetOf({"50 gold, plus lives collected on this level lost!", "lives left"}));
+  EXPECT_THAT(ShownTexts(),
+              IsSupersetOf({"50 gold, plus lives collected on this level lost!", "lives left"}));
   EXPECT_THAT(ShownTexts(), Not(Contains(controls.tip)));
   EXPECT_EQ(SavedRecord().nLives, lives - 1);
   Play(controls.retry);
@@ -54,7 +55,8 @@ TEST_P(WithControls, ALevelPlaysFromItsTitleThroughADeathToTheNextLevel) {
   EXPECT_EQ(saved.levelItemsCollected[2], (std::vector{0, 1}));
 
   EXPECT_TRUE(WaitForText("Door 2 Unlocked!"));
-  EXPECT_THAT(ShownTexts(), IsSupersetOf({"\"Humble Beginning\"", "50 gold and a 1UP collected - well done!"}));
+  EXPECT_THAT(ShownTexts(),
+              IsSupersetOf({"\"Humble Beginning\"", "50 gold and a 1UP collected - well done!"}));
   WaitForNextScene();
   EXPECT_EQ(TimesPlayed(Sound::unlock), 1);
   EXPECT_EQ(Manager().level, 3);
@@ -96,12 +98,11 @@ TEST_F(LevelFlowTest, EachLevelGetsItsRunnersKeyAndSky) {
     bool ichika, partner, key;
     const char* sky;
     int rain;
-  } kCases[] = {
-      {2, false, false, true, "day", 0},    {49, false, false, true, "dark", 0},
-      {62, false, false, true, "dark", 2},  {1, true, false, true, "day", 0},
-      {74, true, false, true, "dark", 400}, {77, true, false, false, "daydark", 0},
-      {87, true, true, true, "day", 0},     {91, true, true, false, "dusk", 0},
-      {96, false, false, true, "dusk", 100}};
+  } kCases[] = {{2, false, false, true, "day", 0},    {49, false, false, true, "dark", 0},
+                {62, false, false, true, "dark", 2},  {1, true, false, true, "day", 0},
+                {74, true, false, true, "dark", 400}, {77, true, false, false, "daydark", 0},
+                {87, true, true, true, "day", 0},     {91, true, true, false, "dusk", 0},
+                {96, false, false, true, "dusk", 100}};
   UseLevels();
   for (const auto& expected : kCases) {
     SCOPED_TRACE(expected.level);
@@ -111,7 +112,8 @@ TEST_F(LevelFlowTest, EachLevelGetsItsRunnersKeyAndSky) {
     EXPECT_EQ(Zorine2::instance != nullptr, expected.partner);
     EXPECT_EQ(run.key->shown(), expected.key);
     EXPECT_EQ(std::string(run.normalBGCamera->shown() ? "day" : "") +
-                  (run.darkBGCamera->shown() ? "dark" : "") + (run.duskBGCamera->shown() ? "dusk" : ""),
+                  (run.darkBGCamera->shown() ? "dark" : "") +
+                  (run.duskBGCamera->shown() ? "dusk" : ""),
               expected.sky);
     EXPECT_EQ(run.rainPrefab2D->shown() ? Her().weather.rainIntensity : 0, expected.rain);
   }

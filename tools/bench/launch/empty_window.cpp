@@ -11,7 +11,8 @@ int main() {
 
   // A driver without a graphics card loads its compiler only for the first texture drawn. That
   // memory is not the game's, so the later pictures stretch one texel over the window.
-  SDL_Texture* texel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  SDL_Texture* texel =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   while (!SDL_QuitRequested()) {
     SDL_RenderCopy(renderer, texel, nullptr, nullptr);
     SDL_RenderPresent(renderer);

@@ -21,7 +21,8 @@ Object& AddPrize(Object& panel, const char* name) {
 
 void AddLock(Object& panel, const std::string& colour, Ref<Object>& lock, Ref<Slide>& key) {
   lock = AddPrize(panel, (colour + "LockBig").c_str());
-  Object& bigKey = Hidden(AddPicture(*lock, "Key", {86, -34, 190}, "Prop/bigKey" + colour)).object();
+  Object& bigKey =
+      Hidden(AddPicture(*lock, "Key", {86, -34, 190}, "Prop/bigKey" + colour)).object();
   key = bigKey.Add<Slide>(bigKey.position, kBigKeySpeed);
   AddPicture(*lock, "Shut", {0, 6}, "Run/lockShut" + colour);
   Hidden(AddPicture(*lock, "Open", {0, 6}, "Run/lockOpen" + colour));
@@ -46,13 +47,14 @@ void AddClearWidgets(Object& panel, LevelClear& clear) {
 
   for (const float x : kLetterXs) {
     const std::string index = std::to_string(clear.clearLetters.size());
-    auto& letter = Hidden(
-        AddPicture(panel, "ClearLetter" + index, {x, -604, 0, 0, Align::kTop}, "Run/clear" + index));
+    auto& letter = Hidden(AddPicture(panel, "ClearLetter" + index, {x, -604, 0, 0, Align::kTop},
+                                     "Run/clear" + index));
     PopsIn(letter);
     clear.clearLetters.emplace_back(letter.object());
   }
 
-  clear.doorUnlockedText = AddLine(panel, "DoorUnlockedText", -940, "Door x Unlocked!", {.size = 48});
+  clear.doorUnlockedText =
+      AddLine(panel, "DoorUnlockedText", -940, "Door x Unlocked!", {.size = 48});
   clear.goldCollectedText =
       AddLine(panel, "GoldCollectedText", -996, "", {.size = 30, .color = kSunGold});
 }

@@ -42,21 +42,22 @@ void AddLives(Object& box, GameOverPanel& panel) {
   PopsIn(*panel.livesRemainingText);
   panel.livesRemainingText2 = Hidden(
       AddLabel(box, "LivesRemainingText2", Hanging(-286, 540), "", {.size = 40, .color = kInk}));
-  panel.collectedGoldLostText = Hidden(
-      AddBody(box, "CollectedGoldLostText", Hanging(-340, 540, 62), "",
-              {.size = 25, .color = RampOf(Hue::kRed).shade, .align = Align::kCenter}));
+  panel.collectedGoldLostText =
+      Hidden(AddBody(box, "CollectedGoldLostText", Hanging(-340, 540, 62), "",
+                     {.size = 25, .color = RampOf(Hue::kRed).shade, .align = Align::kCenter}));
 }
 
 Object& AddOffer(Object& box, const char* name, const char* text, Picture icon, Hue hue,
                  Action onClick) {
-  return Hidden(AddButton(box, name, kFirstRow,
-                          {.text = text, .icon = icon, .hue = hue, .onClick = onClick, .textSize = 36}))
+  return Hidden(AddButton(
+                    box, name, kFirstRow,
+                    {.text = text, .icon = icon, .hue = hue, .onClick = onClick, .textSize = 36}))
       .object();
 }
 
 void AddOffers(Object& box, GameOverPanel& panel) {
-  panel.visitShopButton = AddOffer(box, "VisitShopButton", "Visit the shop", "Ui/shop", Hue::kOrange,
-                                   ChangeScene::MenuShopButtonPressed);
+  panel.visitShopButton = AddOffer(box, "VisitShopButton", "Visit the shop", "Ui/shop",
+                                   Hue::kOrange, ChangeScene::MenuShopButtonPressed);
   panel.talkToAiriButton = AddOffer(box, "TalkToAiriButton", "Talk to Airi", "Ui/chat", Hue::kPink,
                                     ChangeScene::TalkToAiriButtonPressed);
   panel.advWithAiriButton = AddOffer(box, "AdvWithAiriButton", "Adventure with Airi", "Ui/flag",
@@ -75,22 +76,26 @@ void AddOffers(Object& box, GameOverPanel& panel) {
 }
 
 void AddWaysOn(Object& box, GameOverPanel& panel) {
-  Object& retry = AddButton(box, "RetryButton", kFirstRow,
-                            {.text = "Retry", .onClick = ChangeScene::RetryLevelButtonPressed, .textSize = 52})
-                      .object();
+  Object& retry =
+      AddButton(box, "RetryButton", kFirstRow,
+                {.text = "Retry", .onClick = ChangeScene::RetryLevelButtonPressed, .textSize = 52})
+          .object();
   retry.Add<KeysInvokeClick>();
   panel.retryButton = retry;
   panel.retryCaption = retry.Child("Text").Need<Text>();
 
-  panel.collectionButton =
-      AddButton(box, "CollectionButton", kLastRow,
-                {.text = "Leave", .icon = "Ui/home", .hue = Hue::kBlue, .onClick = RunManager::GiveUpButtonPressed})
-          .object();
-  panel.skipButton =
-      AddButton(box, "SkipButton", kLastRow,
-                {.text = "Skip for " + std::to_string(RunManager::kSkipCost), .icon = "Ui/coin",
-                 .hue = Hue::kOrange, .onClick = RunManager::SkipButtonPressed})
-          .object();
+  panel.collectionButton = AddButton(box, "CollectionButton", kLastRow,
+                                     {.text = "Leave",
+                                      .icon = "Ui/home",
+                                      .hue = Hue::kBlue,
+                                      .onClick = RunManager::GiveUpButtonPressed})
+                               .object();
+  panel.skipButton = AddButton(box, "SkipButton", kLastRow,
+                               {.text = "Skip for " + std::to_string(RunManager::kSkipCost),
+                                .icon = "Ui/coin",
+                                .hue = Hue::kOrange,
+                                .onClick = RunManager::SkipButtonPressed})
+                         .object();
 }
 
 }  // namespace
