@@ -16,6 +16,8 @@ namespace nivalune {
 namespace {
 
 constexpr int kSprites = 500;
+// Each page costs a draw call, so the count is fixed here and not by how the art is packed.
+constexpr int kPages = 13;
 constexpr int kParticles = 400;
 constexpr int kGlyphs = 200;
 constexpr double kFrameSeconds = 1. / 60;
@@ -32,12 +34,15 @@ void AddSprites(Object& scene) {
     std::ranges::copy(SpritesIn(folder), std::back_inserter(pictures));
   }
   std::map<const Texture*, int> orders;
+  for (const Sprite picture : pictures) {
+    if (orders.size() < kPages) orders.try_emplace(picture->texture, orders.size());
+  }
+  std::erase_if(pictures, [&](Sprite picture) { return !orders.contains(picture->texture); });
   Random& random = engine().random;
   for (int i = 0; i < kSprites; ++i) {
     const Sprite picture = random.Pick(pictures);
-    const int order = orders.try_emplace(picture->texture, orders.size()).first->second;
     Object& object = scene.AddChild("Sprite", {random.Float(-2.5, 2.5), random.Float(-4.5, 4.5)});
-    object.Add<SpriteRenderer>(picture, order);
+    object.Add<SpriteRenderer>(picture, orders[picture->texture]);
     object.Add<Spinner>();
   }
 }
