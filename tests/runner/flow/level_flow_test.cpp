@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/tables/colors.h"
 #include "engine/ui/text.h"
 #include "hub/ui_manager.h"
@@ -90,6 +92,35 @@ TEST_F(LevelFlowTest, TheWorldIsAsFarOnAtTheGoSignAtEveryFrameRate) {
   }
   EXPECT_NE(places[0], 20);
   EXPECT_THAT(places, testing::Each(places[0]));
+}
+
+// Physics steps come 50 times a second, so at other rates what is drawn is interpolated between
+// them. She, the view and a walker must each move the same distance every frame.
+TEST_F(LevelFlowTest, SheTheViewAndTheWorldMoveEvenlyAt60And144FramesASecond) {
+  UseLevels("walker 4 -4 name=Guard direction=right");
+  for (const int rate : {60, 144}) {
+    SCOPED_TRACE(rate);
+    Game().framesPerSecond = rate;
+    Open(6);
+    ASSERT_TRUE(WaitFor([] { return Her().grounded && Her().Position().x > -2; }));
+    const Object& camera = *Manager().mainCamera;
+    const Object& guard = Manager().levelObject->Child("Guard");
+    const auto drawn = [&] {
+      return std::array{Her().object().DrawnPosition(), camera.DrawnPosition(),
+                        guard.DrawnPosition()};
+    };
+    auto before = drawn();
+    const float onScreen = before[0].x - before[1].x;
+    for (int frame = 0; frame < rate; ++frame) {
+      Game().Frame();
+      const auto now = drawn();
+      EXPECT_NEAR(now[0].x - before[0].x, kRunSpeed / rate, 1e-4) << frame;
+      EXPECT_NEAR(now[0].x - now[1].x, onScreen, 1e-4) << frame;
+      EXPECT_NEAR(now[1].y, before[1].y, 1e-4) << frame;
+      EXPECT_NEAR(now[2].x - before[2].x, 1.f / rate, 1e-4) << frame;
+      before = now;
+    }
+  }
 }
 
 TEST_F(LevelFlowTest, EachLevelGetsItsRunnersKeyAndSky) {
