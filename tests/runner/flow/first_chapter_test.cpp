@@ -1,10 +1,13 @@
 #include <fstream>
+#include <set>
 
 #include "engine/platform/options.h"
 #include "support/run_scene_test.h"
 
 namespace nivalune {
 namespace {
+
+using testing::IsSupersetOf;
 
 constexpr int kFirstLevel = 2;
 constexpr int kLastLevel = 9;
@@ -23,17 +26,31 @@ std::vector<int> SolutionOf(int level) {
 struct Device {
   const char* name;
   Platform platform;
+  // On the title screen.
+  const char* play;
+  // Also skips the opening tale.
   const char* jump;
   const char* retry;
+  const char* tip;
+  // Only a pointer reaches the skip button.
+  bool canSkip;
 };
 
-// The real levels, with every press sent as its device would send it.
+// The real game from its title, on the real levels, with every press sent as its device would
+// send it.
 class FirstChapterTest : public RunSceneTest, public testing::WithParamInterface<Device> {
  protected:
+  void StartFromTheTitle() {
+    Play(fmt::format("until MainMenu 5\nwait 1\n{}\nuntil Intro 5\nwait 1", GetParam().play));
+    Play(GetParam().jump);
+    Play("until Run 5");
+    Game().Frame();
+  }
+
   void PlayToTheKey(int level) {
-    ASSERT_TRUE(WaitFor([] { return Her().levelStarted; }));
+    ASSERT_TRUE(WaitFor([&] { return Watch(), Her().levelStarted; }));
     for (const int step : SolutionOf(level)) {
-      ASSERT_TRUE(WaitFor([&] { return Her().StepsSinceGo() >= step || Her().dead; }));
+      ASSERT_TRUE(WaitFor([&] { return Watch(), Her().StepsSinceGo() >= step || Her().dead; }));
       Play(GetParam().jump);
     }
     ASSERT_TRUE(WaitFor([] { return Her().gotKey; }, 20));
@@ -51,11 +68,21 @@ class FirstChapterTest : public RunSceneTest, public testing::WithParamInterface
     ASSERT_TRUE(WaitFor([&] { return !lost; }));
     Game().Frame();
   }
+
+  // What has been on the screen while she played.
+  void Watch() {
+    if (!watching) return;
+    for (const std::string& text : ShownTexts()) seen.insert(text);
+  }
+
+  bool watching = false;
+  std::set<std::string> seen;
 };
 
 TEST_P(FirstChapterTest, PlaysThroughAndIsSaved) {
-  options.platform = GetParam().platform;
-  Open(kFirstLevel);
+  const Device& device = GetParam();
+  options.platform = device.platform;
+  StartFromTheTitle();
   for (int level = kFirstLevel; level <= kLastLevel; ++level) {
     SCOPED_TRACE(level);
     if (level == kFirstLevelWithAPit) {
@@ -63,20 +90,34 @@ TEST_P(FirstChapterTest, PlaysThroughAndIsSaved) {
     }
     ASSERT_EQ(Manager().level, level);
     EXPECT_FALSE(SavedRecord().doorUnlocked[GirlSlot(level)]);
+    watching = level == kFirstLevel;
     ASSERT_NO_FATAL_FAILURE(PlayToTheKey(level));
     WaitForNextScene();
     EXPECT_TRUE(SavedRecord().doorUnlocked[GirlSlot(level)]);
   }
+  EXPECT_THAT(seen, IsSupersetOf({"Level", "2", device.tip}));
   const GameData saved = SavedRecord();
   EXPECT_EQ(saved.currentLevel, kLastLevel + 1);
   EXPECT_FALSE(saved.levelItemsCollected[kFirstLevel].empty());
+
+  if (!device.canSkip) return;
+  ASSERT_TRUE(WaitFor([] { return Her().levelStarted; }));
+  Her().HitEnemy();
+  DieAndWaitForPanel();
+  Play("click SkipButton\nwait 0.5");
+  EXPECT_EQ(Manager().level, kLastLevel + 2);
+  EXPECT_EQ(SavedRecord().nGold, saved.nGold - RunManager::kSkipCost);
+  EXPECT_FALSE(SavedRecord().doorUnlocked[GirlSlot(kLastLevel + 1)]);
 }
 
+constexpr const char* kDesktopTip = "Click or press space to jump!";
 const Device kDevices[] = {
-    {"Keyboard", Platform::kLinux, "key Space", "key Space"},
-    {"Mouse", Platform::kLinux, "tap 360 700", "click RetryButton"},
-    {"Gamepad", Platform::kLinux, "key XboxA", "key XboxA"},
-    {"Touch", Platform::kAndroid, "tap 360 700", "click RetryButton"},
+    {"Keyboard", Platform::kLinux, "key Return", "key Space", "key Space", kDesktopTip, false},
+    {"Mouse", Platform::kLinux, "click PlayButton", "tap 360 700", "click RetryButton", kDesktopTip,
+     true},
+    {"Gamepad", Platform::kLinux, "key XboxA", "key XboxA", "key XboxA", kDesktopTip, false},
+    {"Touch", Platform::kAndroid, "click PlayButton", "tap 360 700", "click RetryButton",
+     "Tap to jump!", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Devices, FirstChapterTest, testing::ValuesIn(kDevices),
