@@ -68,17 +68,22 @@ TEST_F(GameOverTest, ComingBackWithLivesWaitsForGo) {
   Open(79);
   EXPECT_TRUE(Gc().wentFromAdToRun) << "no lives come first";
 
-  Play("set nLives 2");
-  Open(79);
-  Wait(4);
-  EXPECT_THAT(ShownTexts(), Contains("Tap \"Go\" to try again"));
-  EXPECT_THAT(Buttons(), ElementsAre("Retry", "Skip"));
-  EXPECT_EQ(TimesPlayed(Sound::happyConfirm), 1);
-  EXPECT_FALSE(Her().readyToStart);
+  int shown = 0;
+  for (const char* go : {"key Space", "key Return", "key XboxA"}) {
+    SCOPED_TRACE(go);
+    Play("set nLives 2\nset wentFromAdToRun true");
+    Open(79);
+    Wait(4);
+    EXPECT_THAT(ShownTexts(), Contains("Tap \"Go\" to try again"));
+    EXPECT_THAT(Buttons(), ElementsAre("Retry", "Skip"));
+    EXPECT_EQ(TimesPlayed(Sound::happyConfirm), ++shown);
+    EXPECT_FALSE(Her().readyToStart);
 
-  Play("key Space\nwait 3");
-  EXPECT_TRUE(Her().levelStarted);
-  EXPECT_EQ(Gd().nLives, 2);
+    Play(go);
+    Wait(3);
+    EXPECT_TRUE(Her().levelStarted);
+    EXPECT_EQ(Gd().nLives, 2);
+  }
 }
 
 }  // namespace
