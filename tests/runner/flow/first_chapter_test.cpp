@@ -12,6 +12,7 @@ using testing::IsSupersetOf;
 constexpr int kFirstLevel = 2;
 constexpr int kLastLevel = 9;
 constexpr int kFirstLevelWithAPit = 4;
+constexpr int kLastLevelWithATip = 5;
 
 // The steps of the presses that take a level's key.
 std::vector<int> SolutionOf(int level) {
@@ -90,12 +91,15 @@ TEST_P(FirstChapterTest, PlaysThroughAndIsSaved) {
     }
     ASSERT_EQ(Manager().level, level);
     EXPECT_FALSE(SavedRecord().doorUnlocked[GirlSlot(level)]);
-    watching = level == kFirstLevel;
+    watching = level <= kLastLevelWithATip;
     ASSERT_NO_FATAL_FAILURE(PlayToTheKey(level));
     WaitForNextScene();
     EXPECT_TRUE(SavedRecord().doorUnlocked[GirlSlot(level)]);
   }
-  EXPECT_THAT(seen, IsSupersetOf({"Level", "2", device.tip}));
+  EXPECT_THAT(seen,
+              IsSupersetOf({"Level", "2", device.tip, "Bang into dark grey blocks to turn around!",
+                            "Enjoy the scenery - there's no time limit!",
+                            "Jump further by running over the edge of platforms!"}));
   const GameData saved = SavedRecord();
   EXPECT_EQ(saved.currentLevel, kLastLevel + 1);
   EXPECT_FALSE(saved.levelItemsCollected[kFirstLevel].empty());
