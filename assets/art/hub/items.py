@@ -75,6 +75,9 @@ def draw(sheet):
         sheet.add(f"Items/{number:02}", 128, 128, icon, origin="centre")
     worn = dict(catEars=(96, 48, cat_ears()), choker=(24, 24, choker()),
                 ribbon=(64, 64, at(-16, -2, ribbon(), r=28, s=.85)))
+    # Worn at a portrait's size, while the items on the cards are small: apart, neither page is
+    # read at the other's level.
+    sheet.new_page()
     for name, (width, height, picture) in worn.items():
         sheet.add(f"Wear/{name}", width, height, at(0, 0, picture, s=PIXELS_PER_UNIT),
                   origin="centre", scale=3)
