@@ -26,4 +26,4 @@ def draw(sheet):
               glow(360, 220, 340, "#ffb8f0", .6, 150), glow(0, 760, 340, "#7fe6ff", .6), dial(),
               *stars, at(50, 190, moon),
               *(cloud(*place, "#e3c2f7", "#fdeaff", opacity=.85) for place in CLOUDS),
-              scale=1.25, alone=True)
+              scale=.75, alone=True)
