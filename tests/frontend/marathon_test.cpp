@@ -103,7 +103,10 @@ TEST_F(Marathon, DeathsRestartsAndGivingUpLeaveClockAndLivesRight) {
   Game();
   dataFolder.Write("level.tmx", MapFromSketch(std::string(kFloor) + "rockeye 3 -4"));
   for (const int level : {2, 3}) ReplaceLevelFile(level, dataFolder.Path() / "level.tmx");
-  Play("set reelStatus[0..8] 2\nset nLives 9\nload MarathonMode\nclick StartMarathonButton");
+  // The results of a run before are not those of the next.
+  Play(
+      "set reelStatus[0..8] 2\nset nLives 9\nset showMaraResults true\nload MarathonMode\n"
+      "click CoursesTab\nclick StartMarathonButton");
   running();
   ReachKey(-2);
   DieAndWaitForPanel();

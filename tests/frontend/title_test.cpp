@@ -70,6 +70,28 @@ TEST_F(Title, SettingsActAtOnceAndSurviveARestart) {
   EXPECT_FALSE(Gc().optionsPanelActive);
 }
 
+TEST_F(Title, ALinkButtonIsGreyedOutUntilItHasAnAddress) {
+  for (const bool set : {false, true}) {
+    if (set) {
+      dataFolder.Write(
+          "settings.json",
+          R"({"website": "https://example.org/w", "storePage": "https://example.org/s"})");
+    }
+    StartAsReturningPlayer();
+    Play("click ExtrasButton\nwait 0.5");
+    for (const char* button : {"StoreButton", "WebsiteButton"}) {
+      EXPECT_EQ(std::ranges::count(PressableNames(), button), set) << button;
+    }
+    if (!set) continue;
+    Play(
+        "click StoreButton\nclick WebsiteButton\nclick CloseButton\nwait 0.1\n"
+        "click OptionsButton\nwait 0.5\nclick WebsiteButton");
+    EXPECT_THAT(GetServices().device.OpenedLinks(),
+                testing::ElementsAre("https://example.org/s", "https://example.org/w",
+                                     "https://example.org/w"));
+  }
+}
+
 TEST_F(Title, TenPressesInOneShowingStartANewGame) {
   const auto press = [&](int times) {
     Play("click OptionsButton\nwait 0.5");
