@@ -45,6 +45,11 @@ TEST_F(CutScenes, EachEndsOnTimeAndIsSkippedWithTheSameResult) {
       EXPECT_TRUE(c.result());
     }
   }
+  // Of the ways out of the level-90 scene, only the back key saves that it was seen.
+  for (const std::string way : {"tap 9 9", "key Escape"}) {
+    Start("load Infinity\nwait 0.1\n" + way + "\nwait 1");
+    EXPECT_EQ(SavedRecord().level90CutsceneShown, way == "key Escape") << way;
+  }
 }
 
 TEST_F(CutScenes, ASeenIntroOnlyRoutesUnlessItIsReplayed) {
