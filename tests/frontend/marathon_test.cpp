@@ -53,6 +53,13 @@ TEST(SplitsTable, LinesUpItsColumnsAndColoursAgainstTheRecordThatWasRunAgainst) 
   for (const std::string& table : {RecordsTable(gd, kMaraModeFull), ResultsTable(gd, run)}) {
     EXPECT_THAT(table, testing::HasSubstr("01.00      01.00\n" + rule));
   }
+  // Its last level's time is kept at index 0, which is no level of its own.
+  run.currentLevelTimes[LevelIndex(kFinalLevel)] = 2'000;
+  EXPECT_THAT(ResultsTable(gd, run),
+              testing::AllOf(testing::StartsWith("9 "),
+                             testing::HasSubstr("\n100     <color=\"#FF7F7F\">02.00</color>      "
+                                                "00.00      00.00\n" +
+                                                rule)));
 }
 
 using Marathon = RunSceneTest;

@@ -41,7 +41,8 @@ Start ChainedStartOf(int level) {
 // Levels that this run did not time keep the old record's splits.
 void LogMaraLevelTimes(GameControl& gc) {
   const int mode = gc.marathonMode;
-  for (int level = 0; level < kFinalLevel && level <= MarathonFinishLevel(mode); ++level) {
+  // The final level, whose time is kept at index 0, has no entry in the course's splits.
+  for (int level = 1; level < kFinalLevel && level <= MarathonFinishLevel(mode); ++level) {
     const int time = gc.currentLevelTimes[level];
     gc.prevBestMaraLevelTimes[level] = time > 0 ? BestLevelTimeForMode(gc.gd, mode, level) : 0;
     if (time > 0) SetBestLevelTimeForMode(gc.gd, mode, level, time);

@@ -4,6 +4,7 @@
 
 #include "core/rules/marathon_modes.h"
 #include "core/tables/colors.h"
+#include "core/tables/ids.h"
 #include "core/text/format.h"
 
 namespace nivalune {
@@ -53,13 +54,14 @@ std::string ResultsTable(const GameData& gd, const AppState& run) {
     return run.newMaraRecord && previous != 0 ? previous : stored;
   };
   std::string table;
-  for (int level = 0; level <= LastTimedLevel(mode); ++level) {
-    const int time = run.currentLevelTimes[level];
+  // The run's own times are kept by LevelIndex, so that the final level has one too.
+  for (int level = 1; level <= MarathonFinishLevel(mode); ++level) {
+    const int time = run.currentLevelTimes[LevelIndex(level)];
     if (time == 0) continue;
     const int record =
-        rival(run.prevBestMaraLevelTimes[level], BestLevelTimeForMode(gd, mode, level));
+        rival(run.prevBestMaraLevelTimes[LevelIndex(level)], BestLevelTimeForMode(gd, mode, level));
     table += ResultLine(std::to_string(level), time, record);
-    table += Column(gd.bestLevelTimes[level]) + "\n";
+    table += Column(gd.bestLevelTimes[LevelIndex(level)]) + "\n";
   }
   table += kRule;
   table += ResultLine("", run.currentMaraTime, rival(run.prevBestMaraTime, gd.bestMaraTimes[mode]));

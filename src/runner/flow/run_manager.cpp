@@ -4,6 +4,7 @@
 
 #include "core/adverts/advert_link.h"
 #include "core/game_control.h"
+#include "core/navigation/change_scene.h"
 #include "core/tables/colors.h"
 #include "engine/engine.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -16,6 +17,7 @@
 #include "runner/flow/level_tables.h"
 #include "runner/lead_runner.h"
 #include "runner/level_names.h"
+#include "runner/runner_levels.h"
 #include "runner/tags.h"
 #include "world/follow_camera.h"
 
@@ -142,6 +144,8 @@ void RunManager::ItemTaken(Pickup kind, bool paidGold) {
 }
 
 void RunManager::ChainLevel(const RunnerLink::ChainedStart& start) {
+  // Only the courses that never open go on to a level of other runners, who are not here.
+  if (CastOf(Gc().selectedGirlID) != CastOf(level)) return ChangeScene::LoadScene("Run");
   PrepareLevel();
   SetupChainedLevel(*this, *LeadRunner::present);
   if (start.cameraHeight) {

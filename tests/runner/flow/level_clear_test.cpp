@@ -139,6 +139,19 @@ TEST_F(LevelClearTest, AMarathonChainsItsLevelsInOneSceneAndStoresItsRecord) {
   EXPECT_EQ(splits, time);
 }
 
+// Level 100 is run by others than the heroine, and she cannot take them into it with her.
+TEST_F(LevelClearTest, ACourseThatNeverOpensMeetsItsOtherRunnersInANewScene) {
+  Play("set eventsDone[45] true\nset currentLevel 99");
+  StartMarathon(kMaraModeFull, 99);
+  const Ref<RunManager> before = Manager();
+  ReachKey(-100);
+  Wait(20);
+  EXPECT_FALSE(before);
+  EXPECT_EQ(Manager().level, kFinalLevel);
+  EXPECT_TRUE(Gc().runningMarathon);
+  EXPECT_GT(Gc().currentLevelTimes[99], 0);
+}
+
 TEST_F(LevelClearTest, AMarathonsClockWaitsThroughADeathAndNoRestartIsOfferedWithoutALife) {
   UseLevels("rockeye 0 -4");
   Play("set nLives 2");
