@@ -43,6 +43,10 @@ std::vector<std::string> LongSentences(const std::string& text) {
 }
 
 void ExpectNamesItsReward(const ChatElement& event) {
+  // The one reward that is neither gold nor a thing.
+  if (event.id == 10) {
+    EXPECT_THAT(event.text, HasSubstr("adventure time is fully restored"));
+  }
   const ChatReward reward = RewardOf(event.id);
   if (reward.gold > 0) {
     EXPECT_THAT(event.text, HasSubstr(">" + FormatN0(reward.gold) + " gold"));
@@ -56,6 +60,12 @@ void ExpectNamesItsReward(const ChatElement& event) {
   }
 }
 
+// What the first option of a choice with a cost has to say before it is taken.
+const std::map<int, std::string> kCosts = {{20, "(Costs 2,000 gold.)"},
+                                           {26, "(Costs 2,500 gold.)"},
+                                           {28, "(Costs 2,500 gold.)"},
+                                           {52, "(Risks a life"}};
+
 void ExpectAnswersEveryValue(const ChatElement& decision) {
   // The tale of Rina's dare only ever sets these two to 1.
   const size_t values = decision.id == 23 || decision.id == 24 ? 1 : 2;
@@ -65,6 +75,11 @@ void ExpectAnswersEveryValue(const ChatElement& decision) {
     EXPECT_FALSE(decision.responses[i].elements.empty());
   }
   EXPECT_EQ(decision.options.size(), decision.kind == Kind::kChoice ? 2u : 0u);
+  if (const auto cost = kCosts.find(decision.id); cost != kCosts.end()) {
+    ASSERT_FALSE(decision.options.empty());
+    EXPECT_EQ(decision.options[0].id, 1);
+    EXPECT_THAT(decision.options[0].text, HasSubstr(cost->second));
+  }
 }
 
 TEST_F(ChatTest, EveryShippedFileKeepsTheRules) {

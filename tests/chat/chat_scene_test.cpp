@@ -137,13 +137,14 @@ TEST_F(ChatTest, TheTipsLeadThroughAirisChats) {
 TEST_F(ChatTest, ThirtyOneDreamsComeOneADay) {
   Play("set introShown true\nset nGold 0\nset nLives 0\nset gameClear true");
   for (int night = 0; night <= kNightFinal; ++night) {
-    Play("set talkingToVada true\nload Chat");
+    Play("load MainMenu\nwait 0.3\nhit Moon\nuntil Chat 1");
     EXPECT_FALSE(Offers("NavButton"));
     Play("click EventButton");
     EXPECT_TRUE(Shows("You awake to discover") && Offers("NavButton"));
     ExpectBoxesApartAndTextsInside();
     EXPECT_EQ(Shows("Farewell, Zorine."), night == kNightFinal);
 
+    // Asked for before the day is out, it is not built.
     Play("hours 22.9\nset talkingToVada true\nload Chat");
     EXPECT_FALSE(Offers("EventButton")) << night;
     Play("hours 0.2");
