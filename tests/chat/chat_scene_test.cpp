@@ -4,7 +4,9 @@
 #include "chat/decisions.h"
 #include "core/tables/girl_data.h"
 #include "engine/graphics/graphics.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_search.h"
 
 namespace nivalune {
 namespace {
@@ -132,6 +134,18 @@ TEST_F(ChatTest, TheTipsLeadThroughAirisChats) {
   EXPECT_FALSE(Shows("for goodies!"));
   Wait(2.1);
   EXPECT_TRUE(Shows("Make a decision"));
+}
+
+TEST_F(ChatTest, ATipOverTheLastLineOnTheScreenCanBeReadWhole) {
+  Play("set reelStatus[5..98] 1\nset gameLevelReached 2");
+  Open(kIchikaID, 1);
+  for (const double seconds : {2.1, 0.3, 0.3}) {
+    Wait(seconds);
+    Object* bubble = engine().stage.Find("TipText/Bubble");
+    ASSERT_TRUE(bubble);
+    const Rect box = ToScreen(*bubble).Bounds(Widget::Of(*bubble).LocalRect());
+    EXPECT_EQ(box.Clipped(ScreenRect()), box);
+  }
 }
 
 TEST_F(ChatTest, ThirtyOneDreamsComeOneADay) {

@@ -1,5 +1,7 @@
 #include "hub/grid/tip.h"
 
+#include <algorithm>
+
 #include "core/game_control.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
@@ -46,11 +48,18 @@ void Tip::OnLateFrame() {
   object().Need<WidgetGroup>().alpha = inSight ? 1 : 0;
 
   SetScreenPosition(object(), state.toScreen.origin);
-  object().position.y -= PingPong(engine().clock.time() * kBounceSpeed, bounceHeight);
   const float room = (Widget::Of(*object().parent()).LocalRect().Width() -
                       Widget::Of(*bubble).LocalRect().Width()) /
                      2;
   bubble->position.x = std::clamp(object().position.x + lean, -room, room) - object().position.x;
+
+  // Over a target at the bottom edge the whole tip rises, so that its words stay in sight.
+  const float bottom = Widget::Of(*object().parent()).LocalRect().min.y;
+  const float lowest =
+      Widget::Of(*bubble).LocalRect().Moved(bubble->position + object().position).min.y -
+      bounceHeight;
+  object().position.y += std::max(bottom - lowest, 0.0f);
+  object().position.y -= PingPong(engine().clock.time() * kBounceSpeed, bounceHeight);
 }
 
 }  // namespace nivalune
