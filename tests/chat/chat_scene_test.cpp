@@ -54,6 +54,16 @@ TEST_P(EveryChatTest, OpensEveryTabAndTakesAllThatItOffers) {
 
 INSTANTIATE_TEST_SUITE_P(Answering, EveryChatTest, testing::Values(1, 2));
 
+TEST_F(ChatTest, EverySpecialEventChatIsLaidOutAndLeadsBackToTheStars) {
+  for (const int girl : {7, 11, 13, 16, 26, 48, 49, 54, 68}) {
+    SCOPED_TRACE(girl);
+    Gc().spEventActive = true;
+    Open(girl);
+    ExpectBoxesApartAndTextsInside();
+    EXPECT_TRUE(Offers("StarsButton"));
+  }
+}
+
 TEST_F(ChatTest, AFirstChatFillsHerTimeAndIchikaGivesGoldAndTheBowOnce) {
   Play("set girlAdventureTime[1] 0\nset nGold 0\nset selectedGirlID 1\nload Girls\nwait 1");
   Play("click Girl1/Canvas/ChatButton\nuntil Chat 2");
