@@ -19,9 +19,11 @@ constexpr int kHintOrder = 1;
 Object& AddTheatre(Object& scene) {
   Object& canvas = AddCanvas(scene, "Canvas").object();
   AddNightSky(canvas);
-  AddLabel(AddCanvas(scene, "HintCanvas", {.order = kHintOrder}), "SkipHint",
-           {-24, -34, 0, 0, Align::kTopRight, Align::kRight},
-           Gc().IsTouch() ? "Tap to skip" : "Click to skip", {.size = 24, .align = Align::kRight});
+  // On a plate of its own, since the credits roll beneath it.
+  Image& plate = AddPicture(AddCanvas(scene, "HintCanvas", {.order = kHintOrder}), "SkipPlate",
+                            {-16, -16, 196, 50, Align::kTopRight, Align::kTopRight}, "Ui/pill",
+                            {.stretch = true});
+  AddLabel(plate, "SkipHint", {}, Gc().IsTouch() ? "Tap to skip" : "Click to skip", {.size = 24});
   return canvas;
 }
 
