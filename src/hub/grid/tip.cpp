@@ -57,9 +57,10 @@ void Tip::OnLateFrame() {
   const float bottom = Widget::Of(*object().parent()).LocalRect().min.y;
   const float lowest =
       Widget::Of(*bubble).LocalRect().Moved(bubble->position + object().position).min.y -
-      bounceHeight;
+      (bouncesUp ? 0 : bounceHeight);
   object().position.y += std::max(bottom - lowest, 0.0f);
-  object().position.y -= PingPong(engine().clock.time() * kBounceSpeed, bounceHeight);
+  const float bounce = PingPong(engine().clock.time() * kBounceSpeed, bounceHeight);
+  object().position.y += bouncesUp ? bounce : -bounce;
 }
 
 }  // namespace nivalune

@@ -25,6 +25,8 @@ class Tip : public Behaviour {
   // How far to the right of the pointer the bubble likes to stand.
   float lean = 0;
   float bounceHeight = 20;
+  // Down towards its target, or up from where it rests.
+  bool bouncesUp = false;
   Ref<Object> target;
 
   // `words` are those for a touch screen.

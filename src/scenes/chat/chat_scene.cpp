@@ -106,6 +106,7 @@ void BuildChatScene(Object& scene) {
   tips.contentPanel = chat.chatScrollRect->content;
   tips.tipText = AddTip(AddCanvas(scene, "OverlayCanvas", {.order = kHubTipOrder}), "TipText");
   tips.tipText->bounceHeight = kTipBounce;
+  tips.tipText->bouncesUp = true;
   tips.tipText->text->style.minSize = 0;
 }
 
