@@ -156,6 +156,12 @@ TEST_F(Mix, TheThemesEndBringsTheChapterTrack) {
   EXPECT_NEAR(VolumeIn(Listen(1), Track::rpgMapMusic, 4), 1, 0.05);
 }
 
+TEST_F(Mix, InfinitysSceneTakesTheThemeUpAtItsEntry) {
+  Enter("Infinity");
+  Wait(3);
+  EXPECT_NEAR(VolumeIn(Listen(1), Track::destruction, 29), 1, 0.05);
+}
+
 TEST_F(Mix, EachSettingSilencesItsOwnKindOnly) {
   const auto playEffects = [] {
     PlaySound(Sound::gong);
