@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -22,6 +23,8 @@ namespace {
 constexpr int kStreamBuffers = 10;
 constexpr int kStreamBufferFrames = Audio::kSampleRate / 10;
 constexpr int kStereoSources = 128;
+// A track may begin on a loud sample, such as its own echo laid over its start to loop.
+constexpr int kRampInFrames = Audio::kSampleRate / 200;
 
 void Upload(ALuint buffer, const std::vector<int16_t>& samples, int sampleRate) {
   alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
@@ -85,7 +88,7 @@ class StreamVoice : public SourceVoice {
         framesPlayed_(static_cast<int64_t>(playback.position * decoder_.SampleRate())) {
     if (framesPlayed_ > 0) decoder_.Seek(framesPlayed_);
     alGenBuffers(kStreamBuffers, buffers_.data());
-    for (const ALuint buffer : buffers_) Queue(buffer);
+    for (const ALuint buffer : buffers_) Queue(buffer, buffer == buffers_[0]);
     alSourcePlay(source_);
   }
   ~StreamVoice() override {
@@ -103,7 +106,7 @@ class StreamVoice : public SourceVoice {
       ALint bytes = 0;
       alGetBufferi(buffer, AL_SIZE, &bytes);
       framesPlayed_ += bytes / (Decoder::kChannels * sizeof(int16_t));
-      Queue(buffer);
+      Queue(buffer, false);
     }
     if (Get(AL_BUFFERS_QUEUED) == 0) return false;
     if (!playing) alSourcePlay(source_);  // A long stall starved it.
@@ -116,7 +119,7 @@ class StreamVoice : public SourceVoice {
   }
 
  private:
-  void Queue(ALuint buffer) {
+  void Queue(ALuint buffer, bool first) {
     std::vector<int16_t> samples;
     int64_t missing = kStreamBufferFrames - decoder_.Read(kStreamBufferFrames, samples);
     while (loop_ && missing > 0) {
@@ -126,8 +129,19 @@ class StreamVoice : public SourceVoice {
       missing -= read;
     }
     if (samples.empty()) return;
+    if (first) RampIn(samples);
     Upload(buffer, samples, decoder_.SampleRate());
     alSourceQueueBuffers(source_, 1, &buffer);
+  }
+
+  static void RampIn(std::vector<int16_t>& samples) {
+    const size_t frames = std::min<size_t>(kRampInFrames, samples.size() / Decoder::kChannels);
+    for (size_t frame = 0; frame < frames; ++frame) {
+      for (int channel = 0; channel < Decoder::kChannels; ++channel) {
+        int16_t& sample = samples[frame * Decoder::kChannels + channel];
+        sample = static_cast<int16_t>(sample * static_cast<float>(frame) / frames);
+      }
+    }
   }
 
   Decoder decoder_;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/audio/tones.h"
 #include "engine/storage/resources.h"
 #include "support/temp_folder.h"
@@ -67,6 +69,20 @@ TEST_F(AudioTest, ATrackLoopsWithoutAGapAndSurvivesAStall) {
   EXPECT_NEAR(VolumeOf(kLow, Listen(audio, 0.5)), 1, 0.03);
   audio.Stop(track);
   EXPECT_NEAR(VolumeOf(kLow, Listen(audio, 0.5)), 0, 0.02);
+}
+
+TEST_F(AudioTest, ATrackThatStartsOnALoudSampleRisesToItWithoutAClick) {
+  folder_.Write("music/slow.wav", ToneFile(1, 1));
+  Audio audio(resources_, AudioMode::kLoopback);
+  audio.Play(AudioClip::Music("slow"), {.position = 0.25});  // At the crest.
+  const auto mix = Listen(audio, 0.1);
+  float step = 0, peak = 0;
+  for (size_t i = 2; i < mix.size(); i += 2) {
+    step = std::max(step, std::abs(mix[i] - mix[i - 2]));
+    peak = std::max(peak, mix[i]);
+  }
+  EXPECT_LT(step, 0.01);
+  EXPECT_NEAR(peak, kToneAmplitude * Audio::kHeadroom, 0.01);
 }
 
 TEST_F(AudioTest, ASilentGameKeepsTheSameTimeAsAMixedOne) {
