@@ -80,6 +80,7 @@ double Audio::Length(const AudioClip& clip) { return Locate(clip).length; }
 void Audio::Update(double seconds) {
   if (paused_) return;
   if (mixer_ && mode_ == AudioMode::kLoopback) mixer_->Render(seconds);
+  if (mixer_) mixer_->Advance(seconds);
   std::erase_if(voices_, [&](const auto& voice) { return !voice->Advance(seconds); });
 }
 

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -53,12 +52,49 @@ ALuint NewSource(float volume) {
   return source;
 }
 
+// Sources that have been let go, kept until the fall of their volume to nothing has been heard:
+// cut off at once, a sound would end on a click.
+class Fading {
+ public:
+  static constexpr double kSeconds = 0.1;
+
+  Fading() = default;
+  Fading(const Fading&) = delete;
+  ~Fading() { Advance(kSeconds); }
+
+  void Add(ALuint source, std::vector<ALuint> buffers) {
+    alSourcef(source, AL_GAIN, 0);
+    sources_.push_back({source, std::move(buffers), kSeconds});
+  }
+
+  void Advance(double seconds) {
+    std::erase_if(sources_, [&](Source& fading) {
+      fading.left -= seconds;
+      if (fading.left > 1e-9) return false;
+      alSourceStop(fading.source);
+      alSourcei(fading.source, AL_BUFFER, AL_NONE);
+      alDeleteSources(1, &fading.source);
+      alDeleteBuffers(static_cast<ALsizei>(fading.buffers.size()), fading.buffers.data());
+      return true;
+    });
+  }
+
+ private:
+  struct Source {
+    ALuint source;
+    std::vector<ALuint> buffers;
+    double left;
+  };
+
+  std::vector<Source> sources_;
+};
+
 // A voice that owns an OpenAL source.
 class SourceVoice : public Voice {
  public:
-  explicit SourceVoice(ALuint source) : source_(source) {}
+  SourceVoice(ALuint source, Fading& fading) : source_(source), fading_(fading) {}
   SourceVoice(const SourceVoice&) = delete;
-  ~SourceVoice() override { alDeleteSources(1, &source_); }
+  ~SourceVoice() override { fading_.Add(source_, std::move(buffers_)); }
 
   bool Advance(double) override { return Get(AL_SOURCE_STATE) == AL_PLAYING; }
   double Position() const override {
@@ -76,25 +112,26 @@ class SourceVoice : public Voice {
   }
 
   const ALuint source_;
+  std::vector<ALuint> buffers_;  // Its own, which go with it.
+
+ private:
+  Fading& fading_;
 };
 
 // Decodes a track a little at a time, just ahead of what is heard.
 class StreamVoice : public SourceVoice {
  public:
-  StreamVoice(ALuint source, const std::filesystem::path& path, const Playback& playback)
-      : SourceVoice(source),
+  StreamVoice(ALuint source, Fading& fading, const std::filesystem::path& path,
+              const Playback& playback)
+      : SourceVoice(source, fading),
         decoder_(path),
         loop_(playback.loop),
         framesPlayed_(static_cast<int64_t>(playback.position * decoder_.SampleRate())) {
     if (framesPlayed_ > 0) decoder_.Seek(framesPlayed_);
+    buffers_.resize(kStreamBuffers);
     alGenBuffers(kStreamBuffers, buffers_.data());
     for (const ALuint buffer : buffers_) Queue(buffer, buffer == buffers_[0]);
     alSourcePlay(source_);
-  }
-  ~StreamVoice() override {
-    alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, AL_NONE);
-    alDeleteBuffers(kStreamBuffers, buffers_.data());
   }
 
   bool Advance(double seconds) override {
@@ -147,13 +184,13 @@ class StreamVoice : public SourceVoice {
   Decoder decoder_;
   bool loop_;
   int64_t framesPlayed_;
-  std::array<ALuint, kStreamBuffers> buffers_{};
 };
 
 }  // namespace
 
 struct Mixer::Output {
   ~Output() {
+    fading.Advance(Fading::kSeconds);
     for (const auto& [path, buffer] : sounds) alDeleteBuffers(1, &buffer);
     if (context) {
       alcMakeContextCurrent(nullptr);
@@ -165,6 +202,7 @@ struct Mixer::Output {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   std::map<std::filesystem::path, ALuint> sounds;
+  Fading fading;
 };
 
 std::unique_ptr<Mixer> Mixer::Open(bool loopback) {
@@ -211,17 +249,20 @@ std::unique_ptr<Voice> Mixer::Play(const std::filesystem::path& path, const Play
   alSourcei(source, AL_LOOPING, playback.loop);
   alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(playback.position));
   alSourcePlay(source);
-  return std::make_unique<SourceVoice>(source);
+  return std::make_unique<SourceVoice>(source, output_->fading);
 }
 
 std::unique_ptr<Voice> Mixer::Stream(const std::filesystem::path& path, const Playback& playback) {
   const ALuint source = NewSource(playback.volume);
-  return source == 0 ? nullptr : std::make_unique<StreamVoice>(source, path, playback);
+  return source == 0 ? nullptr
+                     : std::make_unique<StreamVoice>(source, output_->fading, path, playback);
 }
 
 void Mixer::SetPaused(bool paused) {
   (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(output_->device);
 }
+
+void Mixer::Advance(double seconds) { output_->fading.Advance(seconds); }
 
 void Mixer::Render(double seconds) {
   framesOwed_ += seconds * Audio::kSampleRate;

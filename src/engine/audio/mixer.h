@@ -20,6 +20,8 @@ class Mixer {
   std::unique_ptr<Voice> Stream(const std::filesystem::path& path, const Playback& playback);
 
   void SetPaused(bool paused);
+  // Lets go of the voices that have faded out since they were stopped.
+  void Advance(double seconds);
 
   // A loopback mixer has no clock of its own.
   void Render(double seconds);

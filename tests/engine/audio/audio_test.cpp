@@ -85,6 +85,21 @@ TEST_F(AudioTest, ATrackThatStartsOnALoudSampleRisesToItWithoutAClick) {
   EXPECT_NEAR(peak, kToneAmplitude * Audio::kHeadroom, 0.01);
 }
 
+TEST_F(AudioTest, AVoiceStoppedMidSoundFadesOutWithoutAClick) {
+  folder_.Write("music/slow.wav", ToneFile(1, 1));
+  Audio audio(resources_, AudioMode::kLoopback);
+  const auto voice = audio.Play(AudioClip::Music("slow"), {.position = 0.2});
+  Listen(audio, 0.05);
+  audio.Stop(voice);
+  EXPECT_TRUE(voice.expired());
+  const auto mix = Listen(audio, 0.2);
+  float step = 0;
+  for (size_t i = 2; i < mix.size(); i += 2) step = std::max(step, std::abs(mix[i] - mix[i - 2]));
+  EXPECT_LT(step, 0.01);
+  EXPECT_GT(mix.front(), 0.2);
+  EXPECT_EQ(mix.back(), 0);
+}
+
 TEST_F(AudioTest, ASilentGameKeepsTheSameTimeAsAMixedOne) {
   for (const auto mode : {AudioMode::kSilent, AudioMode::kLoopback}) {
     Audio audio(resources_, mode);
