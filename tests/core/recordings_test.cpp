@@ -80,7 +80,7 @@ TEST(Recordings, TracksAreLongEvenlyLoudUnclippedAndSeamless) {
 TEST(Recordings, TheThemeCoversTheIntroAndEntersStronglyAt26Seconds) {
   const Samples theme = Read(FileOf(NameOf(Track::destruction)));
   ASSERT_GE(theme.size(), 95 * kRate);
-  EXPECT_GT(Decibels(Seconds(theme, 26, 4)), Decibels(Seconds(theme, 20, 4)) + 2);
+  EXPECT_GT(Decibels(Seconds(theme, 26, 2)), Decibels(Seconds(theme, 24, 2)) + 2);
 }
 
 TEST(Recordings, EffectsAreAudibleUnclippedAndEndWithoutAClick) {
