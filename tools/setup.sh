@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that are missing. With --tests, those of the tests as well.
+# Installs the Debian 12 packages that are missing. With --tests, those of the tests as well; with
+# --fuzz, those of tools/fuzz/run.
 set -euo pipefail
 
 packages=(
@@ -13,9 +14,10 @@ packages=(
   fonts-mplus fonts-dejavu-core iso-flags-png-320x240
   abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
 )
-if [[ ${1:-} == --tests ]]; then
-  packages+=(clang-format git xvfb xauth xdotool)
-fi
+case ${1:-} in
+  --tests) packages+=(clang-format git xvfb xauth xdotool) ;;
+  --fuzz) packages+=(clang libclang-rt-dev) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
