@@ -2,8 +2,10 @@
 
 #include "chat/chat_test.h"
 #include "chat/decisions.h"
+#include "core/audio/sound_manager.h"
 #include "core/tables/girl_data.h"
 #include "engine/graphics/graphics.h"
+#include "engine/platform/services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_search.h"
@@ -133,6 +135,19 @@ TEST_F(ChatTest, TheBackKeyAbortsATerminalAndLeavesOnTheThirdPress) {
   EXPECT_TRUE(Shows("So he has habits"));
   EXPECT_EQ(Scene(), "Chat");
   Play("key Escape\nuntil Girls 1");
+}
+
+TEST_F(ChatTest, TheOnScreenBackButtonAbortsATerminalWhileItTypes) {
+  Open(40, 2);
+  Play("click TerminalButton\nwait 1\nclick BackButton\nwait 0.1");
+  EXPECT_EQ(Gc().runningTerminalCoroutine, kTerminalAborted);
+  // A typing loop that still sounded would not start again.
+  SoundManager::instance->StartTyping();
+  EXPECT_EQ(GetServices().audio.TimesPlayed(NameOf(Sound::typing)), 2);
+  SoundManager::instance->StopTyping();
+  Play("click BackButton\nwait 0.1");
+  EXPECT_EQ(Scene(), "Chat");
+  Play("click BackButton\nuntil Girls 1");
 }
 
 TEST_F(ChatTest, TheTipsLeadThroughAirisChats) {
