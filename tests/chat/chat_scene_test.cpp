@@ -3,6 +3,7 @@
 #include "chat/chat_test.h"
 #include "chat/decisions.h"
 #include "core/audio/sound_manager.h"
+#include "core/effects/paint.h"
 #include "core/tables/girl_data.h"
 #include "engine/graphics/graphics.h"
 #include "engine/platform/services.h"
@@ -191,6 +192,13 @@ TEST_F(ChatTest, ThirtyOneDreamsComeOneADay) {
   EXPECT_FALSE(Gc().CanTalkToVada());
   EXPECT_EQ(SavedRecord().nGold, 9000);
   EXPECT_EQ(SavedRecord().nLives, 51);
+}
+
+TEST_F(ChatTest, OnTheLastNightTheMoonsNameIsGoneAtOnce) {
+  Play("set introShown true\nset nightNum 30\nset talkingToVada true\nload Chat\nwait 0.5");
+  Object* name = engine().stage.Find("VadaNameHeading");
+  ASSERT_TRUE(name && name->shown());
+  EXPECT_EQ(PaintOf(*name).a, 0) << "its fade has no length";
 }
 
 TEST_F(GameTest, AChatWithoutItsFileCanBeLeftAndChangesNothing) {
