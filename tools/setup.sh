@@ -13,6 +13,7 @@ packages=(
   python3 python3-pil python3-numpy librsvg2-bin fontconfig
   fonts-mplus fonts-dejavu-core iso-flags-png-320x240
   abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
+  xdg-utils
 )
 case ${1:-} in
   --tests) packages+=(clang-format git xvfb xauth xdotool) ;;
