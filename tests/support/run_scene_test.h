@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget_search.h"
 #include "playtest/screen_contents.h"
 #include "runner/flow/level_tables.h"
 #include "runner/flow/run_manager.h"
 #include "runner/lead_runner.h"
+#include "runner/tags.h"
 #include "scenes/run/level_map.h"
 #include "support/game_test.h"
 #include "support/level_sketch.h"
@@ -66,6 +70,29 @@ class RunSceneTest : public GameTest {
     std::vector<std::string> names = PressableNames();
     for (std::string& name : names) name.erase(name.rfind("Button"));
     return names;
+  }
+
+  // The tag of a shown danger whose middle lies in that part of the screen, if any. Flyers and
+  // fireballs stand for their middle, the rest for their feet.
+  static std::string DangerIn(const Rect& screenBox, const Object& parent) {
+    static constexpr const char* kFlying[] = {kTagPunky, kTagFireball, kTagBird, kTagSpikedPlatform,
+                                              kTagInfinity};
+    static constexpr const char* kStanding[] = {kTagSpikey, kTagRockEye, kTagWalker, kTagPlant};
+    const Camera& camera = *Camera::Main();
+    const Vec2 up{0, 0.4f * ScreenRect().Height() / (2 * camera.size)};
+    for (const Object* child : parent.children()) {
+      if (!child->shown()) continue;
+      const Vec2 at = camera.WorldToScreen(child->WorldPosition());
+      if ((std::ranges::count(kFlying, child->tag) != 0 && screenBox.Contains(at)) ||
+          (std::ranges::count(kStanding, child->tag) != 0 && screenBox.Contains(at + up))) {
+        return child->tag;
+      }
+      if (std::string found = DangerIn(screenBox, *child); !found.empty()) return found;
+    }
+    return "";
+  }
+  static std::string DangerIn(const Rect& screenBox) {
+    return DangerIn(screenBox, engine().stage.scene());
   }
 
   static LeadRunner& Her() { return *LeadRunner::present; }

@@ -10,7 +10,6 @@
 #include "engine/ui/widget_search.h"
 #include "runner/flow/level_title.h"
 #include "runner/ichika.h"
-#include "runner/tags.h"
 #include "runner/zorine2.h"
 #include "support/run_scene_test.h"
 #include "world/dragon/run_dragon.h"
@@ -95,24 +94,8 @@ class RideTest : public DragonTest, public testing::WithParamInterface<Ride> {
     const Vec2 crown = camera.WorldToScreen(talker.object().WorldMatrix().Point(talker.crown));
     const float unit = ScreenRect().Height() / (2 * camera.size);
     if ((ScreenPosition(*Bubble().tail) - crown).Length() > 0.5f * unit) astray = line;
-    LookBehind(engine().stage.scene(), box, camera, unit);
-  }
-
-  // A danger must never lie under the bubble: its feet or middle, and a little above.
-  void LookBehind(const Object& parent, const Rect& box, const Camera& camera, float unit) {
-    static constexpr const char* kDangers[] = {kTagSpikey,   kTagPunky,          kTagRockEye,
-                                               kTagFireball, kTagBird,           kTagWalker,
-                                               kTagPlant,    kTagSpikedPlatform, kTagInfinity};
-    for (const Object* child : parent.children()) {
-      if (!child->shown()) continue;
-      if (std::ranges::count(kDangers, child->tag) != 0) {
-        const Vec2 at = camera.WorldToScreen(child->WorldPosition());
-        const Vec2 lift{0, 0.4f * unit};
-        if (box.Contains(at) || box.Contains(at + lift) || box.Contains(at - lift)) {
-          hidden = fmt::format("{} under \"{}\"", child->tag, line);
-        }
-      }
-      LookBehind(*child, box, camera, unit);
+    if (const std::string danger = DangerIn(box); !danger.empty()) {
+      hidden = fmt::format("{} under \"{}\"", danger, line);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "support/run_scene_test.h"
 #include "world/speech_bubble.h"
 
@@ -35,6 +36,11 @@ class StoryTest : public RunSceneTest {
           if (bubble && bubble->object().shown()) {
             const std::string& line = bubble->bubbleText->text;
             if (said.empty() || said.back() != line) said.push_back(line);
+            const Rect box =
+                ToScreen(bubble->object()).Bounds(Widget::Of(bubble->object()).LocalRect());
+            if (const std::string danger = DangerIn(box); !danger.empty()) {
+              ADD_FAILURE() << danger << " under \"" << line << '"';
+            }
           }
           return condition();
         },
