@@ -29,12 +29,22 @@ class StoryTest : public RunSceneTest {
     for (const std::string& press : ReplayLines(level, "at ")) Play(press);
   }
 
+  // Notes each line, and fails on one that covers a danger or goes before it is all shown.
   bool ListenUntil(const std::function<bool()>& condition, double seconds = 600) {
+    std::string line, read;
     return WaitFor(
         [&] {
           const SpeechBubble* bubble = SpeechBubble::instance;
-          if (bubble && bubble->object().shown()) {
-            const std::string& line = bubble->bubbleText->text;
+          const bool shown = bubble && bubble->object().shown();
+          if (!line.empty() && (!shown || bubble->bubbleText->text != line)) {
+            if (!Her().dead) {
+              EXPECT_EQ(read, line) << "was cut short";
+            }
+            line.clear();
+          }
+          if (shown) {
+            line = bubble->bubbleText->text;
+            read = bubble->bubbleText->ShownText();
             if (said.empty() || said.back() != line) said.push_back(line);
             const Rect box =
                 ToScreen(bubble->object()).Bounds(Widget::Of(bubble->object()).LocalRect());
