@@ -67,6 +67,19 @@ TEST_F(StoryTest, EveryLateLevelSaysItsLinesAndLeavesTimeAsItFoundIt) {
   }
 }
 
+// The final level, which ends without a key, has its own tests.
+TEST_F(StoryTest, EveryLevelOfZadovIchikaAndInfinityLeavesTimeAtItsUsualPace) {
+  std::vector<int> levels = {1};
+  for (int level = 54; level < kFinalLevel; ++level) levels.push_back(level);
+  for (const int level : levels) {
+    SCOPED_TRACE(level);
+    BeginReplay(level);
+    ASSERT_TRUE(ListenToTheEnd());
+    WaitForNextScene();
+    EXPECT_EQ(TimeScale(), 1);
+  }
+}
+
 TEST_F(StoryTest, TheForestEndsWithInfinityRunningOffAndHerCutScene) {
   BeginReplay(90);
   ASSERT_TRUE(ListenToTheEnd());
