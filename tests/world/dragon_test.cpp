@@ -262,19 +262,44 @@ TEST_F(DragonTest, ARetryAfterADeathInMidScriptStartsAfresh) {
   const auto state = [] {
     return std::tuple(TimeScale(), Music(), MusicManager::instance->VolumeOf(Music()),
                       Her().moveSpeed, Her().originalAnimSpeed, Zadov().moveSpeed,
-                      Manager().tipText->object().shown(), Manager().darkBGCamera->shown());
+                      Manager().tipText->object().shown(), Manager().darkBGCamera->shown(),
+                      Bubble().object().shown());
   };
-  // Sped up, just after a change of music, in slow motion, under a hint, or in a strike.
-  constexpr std::pair<int, float> kDeaths[] = {{55, 130}, {59, 142}, {75, 110}, {76, 7},
-                                               {76, 367}, {77, 165}, {78, 110}, {97, 29},
-                                               {97, 80},  {97, 140}};
-  for (const auto& [level, x] : kDeaths) {
+  // Sped up, just after a change of music, in slow motion, under a hint, or in a strike; or in
+  // the middle of a line, the second of a talk.
+  struct Death {
+    int level;
+    float x = 0;
+  };
+  std::vector<Death> deaths = {{54, 135}, {55, 130}, {59, 142}, {74, 105}, {75, 110}, {76, 7},
+                               {76, 367}, {77, 165}, {78, 110}, {97, 29},  {97, 80},  {97, 140}};
+  for (const Ride& ride : kRides) deaths.push_back({ride.level});
+  for (const auto& [level, x] : deaths) {
     SCOPED_TRACE(fmt::format("level {} at {}", level, x));
     Play("set nLives 9");
     StartReplay(level);
     RunTo(2);
     const auto fresh = state();
-    RunTo(x);
+    if (x != 0) {
+      RunTo(x);
+    } else {
+      int lines = 0;
+      std::string line;
+      ASSERT_TRUE(WaitFor(
+          [&] {
+            const Text& text = *Bubble().bubbleText;
+            if (!Bubble().object().shown()) {
+              line.clear();
+              return false;
+            }
+            if (text.text != line) {
+              ++lines;
+              line = text.text;
+            }
+            return lines == 2 && text.ShownText().size() > 3;
+          },
+          400));
+    }
     Her().HitEnemy();
     Wait(8);
     EXPECT_EQ(TimeScale(), 1);

@@ -1,3 +1,4 @@
+#include "core/audio/music_manager.h"
 #include "engine/animation/animator.h"
 #include "runner/flow/level_clear.h"
 #include "runner/story/story_test.h"
@@ -47,6 +48,35 @@ TEST_F(StoryTest, TheStormFlashesFromTheFootOfTheRidgeOnwards) {
     for (size_t i = 1; i < flashes.size(); ++i) {
       EXPECT_THAT(flashes[i] - flashes[i - 1], AllOf(Ge(3 - kSlack), Le(longestCalm + kSlack)));
     }
+  }
+}
+
+TEST_F(StoryTest, ARetryAfterADeathInAFlashOrInHerLineStartsAfresh) {
+  const auto state = [] {
+    const Track music = MusicManager::instance->currentMusic;
+    return std::tuple(TimeScale(), music, MusicManager::instance->VolumeOf(music), Her().moveSpeed,
+                      Her().originalAnimSpeed, Manager().lightningPanel->shown(),
+                      SpeechBubble::instance->object().shown());
+  };
+  const std::pair<int, bool (*)()> kDeaths[] = {
+      {65, [] { return SpeechBubble::instance->object().shown(); }},
+      {69, [] { return Manager().lightningPanel->shown(); }},
+      {73, [] { return Manager().lightningPanel->shown(); }}};
+  for (const auto& [level, moment] : kDeaths) {
+    SCOPED_TRACE(level);
+    Play("set nLives 9");
+    BeginReplay(level);
+    ASSERT_TRUE(WaitFor([] { return Her().StepsSinceGo() > 50; }));
+    const auto fresh = state();
+    ASSERT_TRUE(WaitFor(moment, 120));
+    Her().HitEnemy();
+    Wait(8);
+    EXPECT_EQ(TimeScale(), 1);
+    Play("click RetryButton\nwait 0.5");
+    for (const std::string& press : ReplayLines(level, "at ")) Play(press);
+    ASSERT_TRUE(WaitFor([] { return Her().StepsSinceGo() > 50; }));
+    EXPECT_EQ(state(), fresh);
+    Restart();
   }
 }
 
