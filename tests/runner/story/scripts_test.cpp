@@ -68,10 +68,8 @@ TEST_F(StoryTest, EveryLateLevelSaysItsLinesAndLeavesTimeAsItFoundIt) {
 }
 
 // The final level, which ends without a key, has its own tests.
-TEST_F(StoryTest, EveryLevelOfZadovIchikaAndInfinityLeavesTimeAtItsUsualPace) {
-  std::vector<int> levels = {1};
-  for (int level = 54; level < kFinalLevel; ++level) levels.push_back(level);
-  for (const int level : levels) {
+TEST_F(StoryTest, EveryLevelLeavesTimeAtItsUsualPace) {
+  for (int level = 1; level < kFinalLevel; ++level) {
     SCOPED_TRACE(level);
     BeginReplay(level);
     ASSERT_TRUE(ListenToTheEnd());
