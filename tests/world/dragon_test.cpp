@@ -189,6 +189,32 @@ TEST_F(DragonTest, OnlyOvershootingTheKeyOfLevel56OpensTheVideo) {
   EXPECT_THAT(GetServices().device.OpenedLinks(), ElementsAre("https://example.org/video"));
 }
 
+TEST_F(DragonTest, OnTheTriosRideEachHalfOfTheScreenIsShownWithItsGirlsKeys) {
+  for (const Platform platform : {Platform::kLinux, Platform::kAndroid}) {
+    SCOPED_TRACE(static_cast<int>(platform));
+    options.platform = platform;
+    Restart();
+    StartReplay(78);
+    const bool touch = platform == Platform::kAndroid;
+    for (const auto& [half, tip] :
+         {std::pair{Manager().rightHalfPanel,
+                    touch ? "Tap the RIGHT half of the screen for \"SONIC\"!"
+                          : "RIGHT click, S, X or → for \"SONIC\"!"},
+          {Manager().leftHalfPanel, touch ? "Tap the LEFT half of the screen for \"TAILS\"!"
+                                          : "LEFT click, A, Z or ↓ for \"TAILS\"!"}}) {
+      ASSERT_TRUE(WaitFor([&] { return half->shown(); }, 120));
+      EXPECT_GT(Zadov().Position().x, 100);
+      EXPECT_TRUE(Manager().tipText->object().shown());
+      EXPECT_EQ(Manager().tipText->text, tip);
+      Wait(6.9);
+      EXPECT_TRUE(half->shown());
+      ASSERT_TRUE(WaitFor([&] { return !half->shown(); }, 0.2));
+    }
+    Wait(0.1);
+    EXPECT_FALSE(Manager().tipText->object().shown());
+  }
+}
+
 TEST_F(DragonTest, TheBowTakesBothGirlsFromTheCastle) {
   StartReplay(75);
   RunToKey();
