@@ -14,6 +14,8 @@ endfunction()
 add_layer(engine FOLDERS src/engine ON fmt::fmt)
 target_include_directories(engine PUBLIC src)
 target_link_libraries(engine PRIVATE PkgConfig::PLATFORM box2d::box2d nlohmann_json::nlohmann_json)
+# Shrinking a page as it is read runs over every texel, and wants the vectoriser.
+set_source_files_properties(src/engine/graphics/texture_file.cpp PROPERTIES COMPILE_OPTIONS -O3)
 
 add_layer(core FOLDERS src/core ON engine)
 add_layer(hub FOLDERS src/hub ON core)

@@ -218,6 +218,8 @@ std::unique_ptr<Mixer> Mixer::Open(bool loopback) {
   ask(ALC_STEREO_SOURCES, kStereoSources);
   ask(ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE);  // For the pile-ups that the headroom does not cover.
   ask(ALC_HRTF_SOFT, ALC_FALSE);
+  // No effects are used, and each voice would carry the state of their sends.
+  ask(ALC_MAX_AUXILIARY_SENDS, 0);
   if (loopback) {
     ask(ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT);
     ask(ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT);

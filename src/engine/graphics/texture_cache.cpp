@@ -1,6 +1,7 @@
 #include "engine/graphics/texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/texture_file.h"
 
@@ -17,6 +18,11 @@ constexpr std::size_t kBytesOfACut = 6 << 20;
 constexpr float kSharp = 0.9f;
 constexpr float kBlurredBelow = 0.78f;
 constexpr float kJaggedAbove = 2.7f;
+// A level that has far more than it needs is held shrunk, in steps of a quarter of an octave, but
+// with a texel to a pixel at least. That is worth its work only for large pages.
+constexpr int kShrinkSteps = 4;
+constexpr float kShrunkTo = 1;
+constexpr std::size_t kShrunkFrom = 1 << 20;
 
 }  // namespace
 
@@ -34,10 +40,10 @@ TextureCache::~TextureCache() {
 
 const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
                                         float texelsPerPixel, Need need) {
-  const Key key{texture.id(), silhouette, LevelFor(texture, silhouette, texelsPerPixel)};
+  const Key key = KeyFor(texture, silhouette, texelsPerPixel);
   auto found = entries_.find(key);
   if (found == entries_.end()) {
-    const std::size_t bytes = sizeof(Pixel) * texture.width(key.level) * texture.height(key.level);
+    const std::size_t bytes = sizeof(Pixel) * Width(texture, key) * Height(texture, key);
     found = entries_.emplace(key, Entry{&texture, bytes}).first;
     bytes_ += bytes;
   }
@@ -59,35 +65,60 @@ void TextureCache::Load() {
   ++frame_;
 }
 
-int TextureCache::LevelFor(const Texture& texture, bool silhouette, float texelsPerPixel) const {
-  if (device_.HasOwnMemory() || texture.path().empty()) return 0;
-  const auto density = [&](int level) { return texelsPerPixel / texture.Reduction(level); };
+TextureCache::Key TextureCache::KeyFor(const Texture& texture, bool silhouette,
+                                       float texelsPerPixel) const {
+  if (device_.HasOwnMemory() || texture.path().empty()) return {texture.id(), silhouette, 0};
+  const auto density = [&](const Key& key) { return texelsPerPixel / Reduction(texture, key); };
   for (auto held = entries_.lower_bound({texture.id(), silhouette, 0});
        held != entries_.end() && held->first < Key{texture.id(), silhouette, Texture::kLevels};
        ++held) {
-    const int level = held->first.level;
-    if (density(level) >= kBlurredBelow && density(level) <= kJaggedAbove) return level;
+    const float heldDensity = density(held->first);
+    if (heldDensity >= kBlurredBelow && heldDensity <= kJaggedAbove) return held->first;
   }
-  int level = 0;
-  while (level + 1 < Texture::kLevels && density(level + 1) >= kSharp) ++level;
-  return level;
+  Key key{texture.id(), silhouette, 0};
+  while (key.level + 1 < Texture::kLevels &&
+         density({key.texture, silhouette, key.level + 1}) >= kSharp) {
+    ++key.level;
+  }
+  if (sizeof(Pixel) * texture.width(key.level) * texture.height(key.level) < kShrunkFrom)
+    return key;
+  while (key.shrink + 1 < kShrinkSteps &&
+         density({key.texture, silhouette, key.level, key.shrink + 1}) >= kShrunkTo) {
+    ++key.shrink;
+  }
+  return key;
+}
+
+float TextureCache::Reduction(const Texture& texture, const Key& key) {
+  return texture.Reduction(key.level) * std::exp2(static_cast<float>(key.shrink) / kShrinkSteps);
+}
+
+int TextureCache::Width(const Texture& texture, const Key& key) {
+  return static_cast<int>(std::ceil(texture.width() / Reduction(texture, key)));
+}
+
+int TextureCache::Height(const Texture& texture, const Key& key) {
+  return static_cast<int>(std::ceil(texture.height() / Reduction(texture, key)));
 }
 
 void TextureCache::Create(const Key& key, Entry& entry) {
   const Texture& texture = *entry.texture;
-  entry.handle = device_.CreateTexture(texture.width(key.level), texture.height(key.level));
-  if (!texture.path().empty()) entry.unread = std::make_unique<TextureFile>(texture, key.level);
+  const int width = Width(texture, key), height = Height(texture, key);
+  entry.handle = device_.CreateTexture(width, height);
+  if (!texture.path().empty()) {
+    entry.unread = std::make_unique<TextureFile>(texture, key.level, width, height);
+  }
 }
 
 std::size_t TextureCache::ReadBand(const Key& key, Entry& entry) {
   const int firstRow = entry.unread->nextRow();
-  entry.unread->ReadBand(band_);
+  const std::size_t unpacked = entry.unread->ReadBand(band_);
   SendBand(key, entry, firstRow);
   if (entry.unread->done()) {
     entry.unread.reset();
     if (entry.texture->shrinkable()) device_.AddReducedCopies(entry.handle);
   }
-  return band_.pixels.size() * sizeof(Pixel);
+  return unpacked;
 }
 
 void TextureCache::CopyChangedRows(const Key& key, Entry& entry) {

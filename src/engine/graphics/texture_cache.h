@@ -44,6 +44,7 @@ class TextureCache {
     std::uint64_t texture;
     bool silhouette;
     int level;
+    int shrink = 0;  // Steps below the file's level, for a picture that lies between two.
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
@@ -56,9 +57,12 @@ class TextureCache {
     std::unique_ptr<TextureFile> unread{};
   };
 
-  int LevelFor(const Texture& texture, bool silhouette, float texelsPerPixel) const;
+  Key KeyFor(const Texture& texture, bool silhouette, float texelsPerPixel) const;
+  static float Reduction(const Texture& texture, const Key& key);
+  static int Width(const Texture& texture, const Key& key);
+  static int Height(const Texture& texture, const Key& key);
   void Create(const Key& key, Entry& entry);
-  // Returns how many bytes that was.
+  // Returns how many bytes were unpacked for it.
   std::size_t ReadBand(const Key& key, Entry& entry);
   void CopyChangedRows(const Key& key, Entry& entry);
   void SendBand(const Key& key, const Entry& entry, int firstRow);

@@ -14,21 +14,41 @@ class TextureFile {
   static constexpr int kBandRows = 64;
 
   TextureFile(const Texture& texture, int level);
+  // The level shrunk to that size, which is no larger: each texel is the mean of what it covers.
+  TextureFile(const Texture& texture, int level, int width, int height);
 
   int nextRow() const { return nextRow_; }
   bool done() const { return nextRow_ == height_; }
-  // Gives `band` its size too. Throws std::runtime_error, naming the file.
-  void ReadBand(Bitmap& band);
+  // Gives `band` its size too, and returns the bytes that were unpacked for it. Throws
+  // std::runtime_error, naming the file.
+  std::size_t ReadBand(Bitmap& band);
 
  private:
+  // A share of a source texel in the sum for one of ours, in units of the whole sum.
+  struct Share {
+    int source;
+    float weight;
+  };
+
   std::uint32_t ReadLength();
+  std::size_t ReadSourceBand(Bitmap& band);
+  std::size_t ShrinkBand(Bitmap& band);
 
   std::string path_;
   std::ifstream file_;
+  int sourceWidth_;
+  int sourceHeight_;
   int width_;
   int height_;
   int nextRow_ = 0;
   std::vector<char> packed_;
+  // Only when shrinking: the shares of each of our columns, the band of source rows in use, and
+  // the sums down each source column for the row under way.
+  std::vector<Share> shares_;
+  std::vector<int> firstShare_;
+  Bitmap source_;
+  int sourceRowsRead_ = 0;
+  std::vector<float> sums_;
 };
 
 }  // namespace nivalune

@@ -4,6 +4,7 @@
 #include "engine/graphics/particles.h"
 #include "engine/graphics/stage_fixture.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/graphics/texture_file.h"
 #include "support/temp_folder.h"
 
 namespace nivalune {
@@ -110,6 +111,56 @@ TEST_F(GraphicsTest, AFileIsHeldAsSmallAsTheScreenAllows) {
   EXPECT_NE(&cache.Want(page, false, 1.5), half) << "too blurred";
   EXPECT_NE(&cache.Want(page, false, 8), half) << "too jagged";
   EXPECT_THROW(cache.Load(), std::runtime_error) << "the file is not of that size";
+}
+
+TEST_F(GraphicsTest, APageBetweenItsLevelsIsHeldShrunkButNeverBelowATexelToAPixel) {
+  struct Device : CountingDevice {
+    DeviceTexture CreateTexture(int width, int height) override {
+      sizes.push_back({width, height});
+      return CountingDevice::CreateTexture(width, height);
+    }
+    std::vector<std::pair<int, int>> sizes;
+  } device;
+  const Texture& logo = *FindSprite("Run/logo")->texture;
+  const Texture page(logo.path(), logo.width(), logo.height(), 2, true);
+  TextureCache cache(device);
+  const DeviceTexture* shrunk = &cache.Want(page, false, 1.6);
+  EXPECT_EQ(&cache.Want(page, false, 1.5), shrunk);
+  cache.Want(page, false, 4);  // A small level is not worth shrinking.
+  cache.Load();
+  EXPECT_THAT(device.sizes, ElementsAre(std::pair{911, 204}, std::pair{322, 72}));
+}
+
+TEST_F(GraphicsTest, EachTexelOfAShrunkPageIsTheMeanOfWhatItCovers) {
+  const Texture& page = *FindSprite("Run/logo")->texture;
+  const auto read = [&](int width, int height) {
+    TextureFile file(page, 0, width, height);
+    Bitmap picture(width, height), band;
+    while (!file.done()) {
+      const int top = file.nextRow();
+      file.ReadBand(band);
+      EXPECT_EQ(band.width, width);
+      std::ranges::copy(band.pixels, &picture.At(0, top));
+    }
+    return picture;
+  };
+  ASSERT_EQ(page.width() % 2 + page.height() % 2, 0);
+  const Bitmap whole = read(page.width(), page.height());
+  const Bitmap half = read(page.width() / 2, page.height() / 2);
+  int worst = 0;
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const auto channels = [](const Pixel& p) { return std::array<int, 4>{p.r, p.g, p.b, p.a}; };
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+          sum += channels(whole.At(2 * x + dx, 2 * y + dy))[c];
+        }
+        worst = std::max(worst, std::abs(channels(half.At(x, y))[c] * 4 - sum));
+      }
+    }
+  }
+  EXPECT_LE(worst, 2) << "a quarter of a step each way for rounding";
 }
 
 TEST_F(GraphicsTest, PicturesOutOfSightAndFramesToComeAreReadAheadALittleAtATime) {
