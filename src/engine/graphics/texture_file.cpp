@@ -3,9 +3,34 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace nivalune {
+namespace {
+
+using FourChannels = float __attribute__((vector_size(16)));
+
+// Whole weights that add up to kWhole for each of ours, so that an even area stays even.
+constexpr int kWhole = 256;
+
+// Calls `use(source, weight)` for each texel of `sourceSize` that our `index`th of `size` covers.
+template <class Use>
+void ForEachShare(int index, int size, int sourceSize, Use use) {
+  // In units that make both whole: ours are sourceSize long, and the source's are size long.
+  const std::int64_t start = std::int64_t{index} * sourceSize, end = start + sourceSize;
+  std::int64_t covered = 0;
+  int given = 0;
+  for (std::int64_t source = start / size; source * size < end; ++source) {
+    covered += std::min(end, (source + 1) * size) - std::max(start, source * size);
+    const int weight = static_cast<int>((covered * kWhole + sourceSize / 2) / sourceSize) - given;
+    given += weight;
+    use(static_cast<int>(source), weight);
+  }
+}
+
+}  // namespace
 
 TextureFile::TextureFile(const Texture& texture, int level)
     : TextureFile(texture, level, texture.width(level), texture.height(level)) {}
@@ -23,18 +48,16 @@ TextureFile::TextureFile(const Texture& texture, int level, int width, int heigh
     }
   }
   if (width_ == sourceWidth_ && height_ == sourceHeight_) return;
-  // In units that make both our texels and the source's whole: ours are sourceWidth_ wide.
   for (int x = 0; x < width_; ++x) {
     firstShare_.push_back(static_cast<int>(shares_.size()));
-    const std::int64_t start = std::int64_t{x} * sourceWidth_, end = start + sourceWidth_;
-    for (std::int64_t source = start / width_; source * width_ < end; ++source) {
-      const std::int64_t covered =
-          std::min(end, (source + 1) * width_) - std::max(start, source * width_);
-      shares_.push_back({static_cast<int>(source), static_cast<float>(covered) / sourceWidth_});
-    }
+    ForEachShare(x, width_, sourceWidth_, [&](int source, int weight) {
+      shares_.push_back({source, static_cast<float>(weight) / (kWhole * kWhole)});
+    });
   }
   firstShare_.push_back(static_cast<int>(shares_.size()));
   sums_.resize(std::size_t{4} * sourceWidth_);
+  floatSums_.resize(sums_.size());
+  means_.resize(std::size_t{4} * width_);
 }
 
 std::size_t TextureFile::ReadBand(Bitmap& band) {
@@ -58,29 +81,40 @@ std::size_t TextureFile::ShrinkBand(Bitmap& band) {
   band.Resize(width_, std::min(kBandRows, height_ - nextRow_));
   std::size_t unpacked = 0;
   for (int y = 0; y < band.height; ++y, ++nextRow_) {
-    // Down the columns first, where the weight is the same for a whole row.
-    std::ranges::fill(sums_, 0.f);
-    const std::int64_t start = std::int64_t{nextRow_} * sourceHeight_, end = start + sourceHeight_;
-    for (std::int64_t row = start / height_; row * height_ < end; ++row) {
+    // Down the columns first, where the weight is the same for a whole row, in whole numbers.
+    bool first = true;
+    ForEachShare(nextRow_, height_, sourceHeight_, [&](int row, int weight) {
       if (row >= sourceRowsRead_) unpacked += ReadSourceBand(source_);
-      const std::int64_t covered =
-          std::min(end, (row + 1) * height_) - std::max(start, row * height_);
-      const float weight = static_cast<float>(covered) / sourceHeight_;
-      const int sourceY = static_cast<int>(row - (sourceRowsRead_ - source_.height));
-      const auto* channels = reinterpret_cast<const std::uint8_t*>(&source_.At(0, sourceY));
-      for (std::size_t i = 0; i < sums_.size(); ++i) sums_[i] += weight * channels[i];
-    }
-    Pixel* pixel = &band.At(0, y);
-    for (int x = 0; x < width_; ++x, ++pixel) {
-      float mean[4] = {};
-      for (int i = firstShare_[x]; i < firstShare_[x + 1]; ++i) {
-        const float* sum = &sums_[std::size_t{4} * shares_[i].source];
-        for (int c = 0; c < 4; ++c) mean[c] += shares_[i].weight * sum[c];
+      const auto* __restrict channels = reinterpret_cast<const std::uint8_t*>(
+          &source_.At(0, row - (sourceRowsRead_ - source_.height)));
+      std::uint16_t* __restrict sums = sums_.data();
+      const std::size_t count = sums_.size();
+      const auto share = static_cast<std::uint16_t>(weight);
+      if (std::exchange(first, false)) {
+        for (std::size_t i = 0; i < count; ++i) sums[i] = share * channels[i];
+      } else {
+        for (std::size_t i = 0; i < count; ++i) sums[i] += share * channels[i];
       }
-      const auto channel = [&](int c) {
-        return static_cast<std::uint8_t>(std::min(mean[c], 255.f) + 0.5f);
-      };
-      *pixel = {channel(0), channel(1), channel(2), channel(3)};
+    });
+    // Then across, a texel's four channels at once. Each pass is simple enough to vectorise.
+    const std::uint16_t* __restrict wholeSums = sums_.data();
+    float* __restrict sums = floatSums_.data();
+    for (std::size_t i = 0, count = sums_.size(); i < count; ++i) sums[i] = wholeSums[i];
+    float* means = means_.data();
+    for (int x = 0; x < width_; ++x, means += 4) {
+      FourChannels mean{};
+      for (int i = firstShare_[x]; i < firstShare_[x + 1]; ++i) {
+        FourChannels sum;
+        std::memcpy(&sum, &sums[std::size_t{4} * shares_[i].source], sizeof(sum));
+        mean += shares_[i].weight * sum;
+      }
+      std::memcpy(means, &mean, sizeof(mean));
+    }
+    // The weights add up to one exactly, so no channel goes beyond 255.
+    auto* __restrict channels = reinterpret_cast<std::uint8_t*>(&band.At(0, y));
+    const float* __restrict rowMeans = means_.data();
+    for (std::size_t i = 0, count = means_.size(); i < count; ++i) {
+      channels[i] = static_cast<std::uint8_t>(static_cast<int>(rowMeans[i] + 0.5f));
     }
   }
   return unpacked;

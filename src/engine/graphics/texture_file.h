@@ -24,7 +24,7 @@ class TextureFile {
   std::size_t ReadBand(Bitmap& band);
 
  private:
-  // A share of a source texel in the sum for one of ours, in units of the whole sum.
+  // A source column and its share of one of ours, in units of that share of the column's sum.
   struct Share {
     int source;
     float weight;
@@ -43,12 +43,14 @@ class TextureFile {
   int nextRow_ = 0;
   std::vector<char> packed_;
   // Only when shrinking: the shares of each of our columns, the band of source rows in use, and
-  // the sums down each source column for the row under way.
+  // the weighted sums down each source channel and the means across, for the row under way.
   std::vector<Share> shares_;
   std::vector<int> firstShare_;
   Bitmap source_;
   int sourceRowsRead_ = 0;
-  std::vector<float> sums_;
+  std::vector<std::uint16_t> sums_;
+  std::vector<float> floatSums_;
+  std::vector<float> means_;
 };
 
 }  // namespace nivalune
