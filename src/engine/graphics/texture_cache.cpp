@@ -69,18 +69,21 @@ TextureCache::Key TextureCache::KeyFor(const Texture& texture, bool silhouette,
                                        float texelsPerPixel) const {
   if (device_.HasOwnMemory() || texture.path().empty()) return {texture.id(), silhouette, 0};
   const auto density = [&](const Key& key) { return texelsPerPixel / Reduction(texture, key); };
+  bool growing = false;
   for (auto held = entries_.lower_bound({texture.id(), silhouette, 0});
        held != entries_.end() && held->first < Key{texture.id(), silhouette, Texture::kLevels};
        ++held) {
     const float heldDensity = density(held->first);
     if (heldDensity >= kBlurredBelow && heldDensity <= kJaggedAbove) return held->first;
+    growing = growing || heldDensity < kBlurredBelow;
   }
   Key key{texture.id(), silhouette, 0};
   while (key.level + 1 < Texture::kLevels &&
          density({key.texture, silhouette, key.level + 1}) >= kSharp) {
     ++key.level;
   }
-  if (sizeof(Pixel) * texture.width(key.level) * texture.height(key.level) < kShrunkFrom)
+  // A picture that has outgrown its copy is likely to grow on, and would soon outgrow a shrunk one.
+  if (growing || sizeof(Pixel) * texture.width(key.level) * texture.height(key.level) < kShrunkFrom)
     return key;
   while (key.shrink + 1 < kShrinkSteps &&
          density({key.texture, silhouette, key.level, key.shrink + 1}) >= kShrunkTo) {
@@ -112,13 +115,13 @@ void TextureCache::Create(const Key& key, Entry& entry) {
 
 std::size_t TextureCache::ReadBand(const Key& key, Entry& entry) {
   const int firstRow = entry.unread->nextRow();
-  const std::size_t unpacked = entry.unread->ReadBand(band_);
+  const std::size_t work = entry.unread->ReadBand(band_);
   SendBand(key, entry, firstRow);
   if (entry.unread->done()) {
     entry.unread.reset();
     if (entry.texture->shrinkable()) device_.AddReducedCopies(entry.handle);
   }
-  return unpacked;
+  return work;
 }
 
 void TextureCache::CopyChangedRows(const Key& key, Entry& entry) {

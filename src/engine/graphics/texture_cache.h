@@ -62,7 +62,7 @@ class TextureCache {
   static int Width(const Texture& texture, const Key& key);
   static int Height(const Texture& texture, const Key& key);
   void Create(const Key& key, Entry& entry);
-  // Returns how many bytes were unpacked for it.
+  // Returns its work, in bytes as TextureFile counts them.
   std::size_t ReadBand(const Key& key, Entry& entry);
   void CopyChangedRows(const Key& key, Entry& entry);
   void SendBand(const Key& key, const Entry& entry, int firstRow);

@@ -117,7 +117,7 @@ std::size_t TextureFile::ShrinkBand(Bitmap& band) {
       channels[i] = static_cast<std::uint8_t>(static_cast<int>(rowMeans[i] + 0.5f));
     }
   }
-  return unpacked;
+  return 2 * unpacked;
 }
 
 std::uint32_t TextureFile::ReadLength() {

@@ -19,8 +19,8 @@ class TextureFile {
 
   int nextRow() const { return nextRow_; }
   bool done() const { return nextRow_ == height_; }
-  // Gives `band` its size too, and returns the bytes that were unpacked for it. Throws
-  // std::runtime_error, naming the file.
+  // Gives `band` its size too. Returns its work: the bytes unpacked for it, twice over if they
+  // were shrunk as well. Throws std::runtime_error, naming the file.
   std::size_t ReadBand(Bitmap& band);
 
  private:

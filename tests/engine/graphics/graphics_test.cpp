@@ -113,7 +113,7 @@ TEST_F(GraphicsTest, AFileIsHeldAsSmallAsTheScreenAllows) {
   EXPECT_THROW(cache.Load(), std::runtime_error) << "the file is not of that size";
 }
 
-TEST_F(GraphicsTest, APageBetweenItsLevelsIsHeldShrunkButNeverBelowATexelToAPixel) {
+TEST_F(GraphicsTest, APageBetweenItsLevelsIsHeldShrunkUnlessItHasOutgrownACopy) {
   struct Device : CountingDevice {
     DeviceTexture CreateTexture(int width, int height) override {
       sizes.push_back({width, height});
@@ -122,13 +122,17 @@ TEST_F(GraphicsTest, APageBetweenItsLevelsIsHeldShrunkButNeverBelowATexelToAPixe
     std::vector<std::pair<int, int>> sizes;
   } device;
   const Texture& logo = *FindSprite("Run/logo")->texture;
-  const Texture page(logo.path(), logo.width(), logo.height(), 2, true);
+  const Texture page(logo.path(), logo.width(), logo.height(), 2, true),
+      growing(logo.path(), logo.width(), logo.height(), 2, true);
   TextureCache cache(device);
   const DeviceTexture* shrunk = &cache.Want(page, false, 1.6);
   EXPECT_EQ(&cache.Want(page, false, 1.5), shrunk);
   cache.Want(page, false, 4);  // A small level is not worth shrinking.
+  cache.Want(growing, false, 3.6);
+  cache.Want(growing, false, 1.6);  // It has outgrown its first copy.
   cache.Load();
-  EXPECT_THAT(device.sizes, ElementsAre(std::pair{911, 204}, std::pair{322, 72}));
+  EXPECT_THAT(device.sizes, ElementsAre(std::pair{911, 204}, std::pair{322, 72},
+                                        std::pair{1288, 288}, std::pair{322, 72}));
 }
 
 TEST_F(GraphicsTest, EachTexelOfAShrunkPageIsTheMeanOfWhatItCovers) {
