@@ -40,7 +40,7 @@ TextureCache::~TextureCache() {
 
 const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
                                         float texelsPerPixel, Need need) {
-  const Key key = KeyFor(texture, silhouette, texelsPerPixel);
+  const Key key = KeyFor(texture, silhouette, texelsPerPixel, need);
   auto found = entries_.find(key);
   if (found == entries_.end()) {
     const std::size_t bytes = sizeof(Pixel) * Width(texture, key) * Height(texture, key);
@@ -66,7 +66,7 @@ void TextureCache::Load() {
 }
 
 TextureCache::Key TextureCache::KeyFor(const Texture& texture, bool silhouette,
-                                       float texelsPerPixel) const {
+                                       float texelsPerPixel, Need need) const {
   if (device_.HasOwnMemory() || texture.path().empty()) return {texture.id(), silhouette, 0};
   const auto density = [&](const Key& key) { return texelsPerPixel / Reduction(texture, key); };
   bool growing = false;
@@ -82,8 +82,10 @@ TextureCache::Key TextureCache::KeyFor(const Texture& texture, bool silhouette,
          density({key.texture, silhouette, key.level + 1}) >= kSharp) {
     ++key.level;
   }
-  // A picture that has outgrown its copy is likely to grow on, and would soon outgrow a shrunk one.
-  if (growing || sizeof(Pixel) * texture.width(key.level) * texture.height(key.level) < kShrunkFrom)
+  // Shrinking costs a frame that needs the page at once too much. And a picture that has outgrown
+  // its copy is likely to grow on, and would soon outgrow a shrunk one.
+  if (need == Need::kNow || growing ||
+      sizeof(Pixel) * texture.width(key.level) * texture.height(key.level) < kShrunkFrom)
     return key;
   while (key.shrink + 1 < kShrinkSteps &&
          density({key.texture, silhouette, key.level, key.shrink + 1}) >= kShrunkTo) {

@@ -57,7 +57,7 @@ class TextureCache {
     std::unique_ptr<TextureFile> unread{};
   };
 
-  Key KeyFor(const Texture& texture, bool silhouette, float texelsPerPixel) const;
+  Key KeyFor(const Texture& texture, bool silhouette, float texelsPerPixel, Need need) const;
   static float Reduction(const Texture& texture, const Key& key);
   static int Width(const Texture& texture, const Key& key);
   static int Height(const Texture& texture, const Key& key);

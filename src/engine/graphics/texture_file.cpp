@@ -78,7 +78,9 @@ std::size_t TextureFile::ReadSourceBand(Bitmap& band) {
 }
 
 std::size_t TextureFile::ShrinkBand(Bitmap& band) {
-  band.Resize(width_, std::min(kBandRows, height_ - nextRow_));
+  // About as many rows as a band of the source covers, so that a band is as quick to read ahead.
+  const int rows = std::max(1, kBandRows * height_ / sourceHeight_);
+  band.Resize(width_, std::min(rows, height_ - nextRow_));
   std::size_t unpacked = 0;
   for (int y = 0; y < band.height; ++y, ++nextRow_) {
     // Down the columns first, where the weight is the same for a whole row, in whole numbers.

@@ -11,6 +11,7 @@ namespace nivalune {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 struct Watcher : Behaviour {
   std::string heard;
@@ -113,7 +114,7 @@ TEST_F(GraphicsTest, AFileIsHeldAsSmallAsTheScreenAllows) {
   EXPECT_THROW(cache.Load(), std::runtime_error) << "the file is not of that size";
 }
 
-TEST_F(GraphicsTest, APageBetweenItsLevelsIsHeldShrunkUnlessItHasOutgrownACopy) {
+TEST_F(GraphicsTest, APageBetweenItsLevelsIsReadAheadShrunkUnlessItHasOutgrownACopy) {
   struct Device : CountingDevice {
     DeviceTexture CreateTexture(int width, int height) override {
       sizes.push_back({width, height});
@@ -122,17 +123,22 @@ TEST_F(GraphicsTest, APageBetweenItsLevelsIsHeldShrunkUnlessItHasOutgrownACopy) 
     std::vector<std::pair<int, int>> sizes;
   } device;
   const Texture& logo = *FindSprite("Run/logo")->texture;
-  const Texture page(logo.path(), logo.width(), logo.height(), 2, true),
-      growing(logo.path(), logo.width(), logo.height(), 2, true);
+  const auto page = [&] {
+    return std::make_unique<Texture>(logo.path(), logo.width(), logo.height(), 2, true);
+  };
+  const auto shrunk = page(), growing = page(), needed = page();
+  constexpr auto kSoon = TextureCache::Need::kSoon;
   TextureCache cache(device);
-  const DeviceTexture* shrunk = &cache.Want(page, false, 1.6);
-  EXPECT_EQ(&cache.Want(page, false, 1.5), shrunk);
-  cache.Want(page, false, 4);  // A small level is not worth shrinking.
-  cache.Want(growing, false, 3.6);
-  cache.Want(growing, false, 1.6);  // It has outgrown its first copy.
-  cache.Load();
-  EXPECT_THAT(device.sizes, ElementsAre(std::pair{911, 204}, std::pair{322, 72},
-                                        std::pair{1288, 288}, std::pair{322, 72}));
+  const DeviceTexture* held = &cache.Want(*shrunk, false, 1.6, kSoon);
+  EXPECT_EQ(&cache.Want(*shrunk, false, 1.5), held);
+  cache.Want(*shrunk, false, 4, kSoon);  // A small level is not worth shrinking.
+  cache.Want(*growing, false, 3.6, kSoon);
+  cache.Want(*growing, false, 1.6, kSoon);  // It has outgrown its first copy.
+  cache.Want(*needed, false, 1.6);
+  for (int frame = 0; frame < 10; ++frame) cache.Load();
+  EXPECT_THAT(device.sizes,
+              UnorderedElementsAre(std::pair{911, 204}, std::pair{322, 72}, std::pair{1288, 288},
+                                   std::pair{322, 72}, std::pair{1288, 288}));
 }
 
 TEST_F(GraphicsTest, EachTexelOfAShrunkPageIsTheMeanOfWhatItCovers) {
