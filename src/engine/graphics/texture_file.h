@@ -24,7 +24,7 @@ class TextureFile {
   std::size_t ReadBand(Bitmap& band);
 
  private:
-  // A source column and its share of one of ours, in units of that share of the column's sum.
+  // A source column, and the weight of its sum in one of our texels.
   struct Share {
     int source;
     float weight;
