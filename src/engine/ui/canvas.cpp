@@ -120,14 +120,12 @@ WidgetState Canvas::Inherit(const Object& object, const Object& top, const Affin
   return state;
 }
 
-void Canvas::Walk(const Visit& visit) const {
-  WalkFrom(object(), StateOf(object()), visit, nullptr);
-}
+void Canvas::Walk(const Visit& visit) const { WalkFrom(object(), StateOf(object()), visit, false); }
 
 void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visit,
-                      const Visit* outOfSight) const {
+                      bool cull) const {
   if (const Widget* widget = Widget::On(object)) {
-    if (outOfSight && IsOutOfSight(*widget, state)) return (*outOfSight)(*widget, state);
+    if (cull && IsOutOfSight(*widget, state)) return;
     visit(*widget, state);
   }
   HandDown(object, state);
@@ -137,7 +135,7 @@ void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visi
     WidgetState own = state;
     own.toScreen = state.toScreen * DrawnLocalMatrix(*child);
     ApplyParts(*child, &WidgetPart::Affect, own);
-    WalkFrom(*child, own, visit, outOfSight);
+    WalkFrom(*child, own, visit, cull);
   }
 }
 
@@ -153,19 +151,7 @@ void Canvas::Draw(Painter& painter, const Affine&) {
     }
     painter.PopClip();
   };
-  // What is scrolled or clipped out of sight is read ahead in turns, as if in the middle of the
-  // screen and at the size it would be shown, so that scrolling to it holds up no frame.
-  std::size_t culled = 0;
-  const Visit readAhead = [&](const Widget& widget, const WidgetState& state) {
-    if (painter.rehearsing || !graphics().TurnToForesee(culled++)) return;
-    WidgetState moved = state;
-    moved.clip = ScreenRect();
-    moved.toScreen.origin += ScreenPixels() / 2 - state.toScreen.Point(widget.LocalRect().Centre());
-    painter.rehearsing = true;
-    WalkFrom(widget.object(), moved, draw, nullptr);
-    painter.rehearsing = false;
-  };
-  WalkFrom(object(), StateOf(object()), draw, &readAhead);
+  WalkFrom(object(), StateOf(object()), draw, true);
 }
 
 std::vector<Canvas*> Canvas::All() {

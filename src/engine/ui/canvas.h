@@ -51,9 +51,7 @@ class Canvas : public Drawable {
   // `toScreen` is that of `top`, the outermost canvas's object or else the object itself.
   static WidgetState Inherit(const Object& object, const Object& top, const Affine& toScreen);
   Affine ScreenMatrix() const;
-  // With `outOfSight`, a widget that is culled goes to it in place of `visit`, with nothing below.
-  void WalkFrom(const Object& object, WidgetState state, const Visit& visit,
-                const Visit* outOfSight) const;
+  void WalkFrom(const Object& object, WidgetState state, const Visit& visit, bool cull) const;
 
   Space where_;
 };

@@ -5,8 +5,6 @@
 #include "engine/graphics/stage_fixture.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/graphics/texture_file.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "support/temp_folder.h"
 
 namespace nivalune {
@@ -198,38 +196,6 @@ TEST_F(GraphicsTest, PicturesOutOfSightAndFramesToComeAreReadAheadALittleAtATime
   Run(0.02);
   EXPECT_EQ(device.quads, 2);
   EXPECT_EQ(device.pixels, 0);
-  graphics().SetDevice(nullptr);
-}
-
-TEST_F(GraphicsTest, WidgetsCulledOutOfSightAreReadAheadAtTheSizeTheyWouldBeShown) {
-  struct Device : CountingDevice {
-    DeviceTexture CreateTexture(int width, int height) override {
-      sizes.push_back({width, height});
-      return CountingDevice::CreateTexture(width, height);
-    }
-    void ReplaceRows(DeviceTexture, int, Bitmap& rows) override { pixels += rows.pixels.size(); }
-    std::vector<std::pair<int, int>> sizes;
-    std::size_t pixels = 0;
-  } device;
-  game_.screen = {720, 1280};
-  Object& root = scene_.AddChild("Canvas").Add<Canvas>().object();
-  Object& row = root.AddChild("Row", {0, 2000});
-  Widget::Of(row).size = {400, 400};
-  Widget::Of(row).cullMargin = 40;
-  Object& picture = row.AddChild("Picture");
-  Widget::Of(picture).size = {400, 400};
-  picture.Add<Image>().sprite = FindSprite("Enemy/walker0");
-  graphics().SetDevice(&device);
-  for (int frame = 0; frame < 100; ++frame) {
-    Run(0.02);
-    EXPECT_LT(std::exchange(device.pixels, 0), 500'000);
-  }
-  const auto read = device.sizes;
-  EXPECT_EQ(read.size(), 1u);
-  row.position = {};
-  Run(0.02);
-  EXPECT_EQ(device.pixels, 0) << "scrolled into sight, it needs nothing new";
-  EXPECT_EQ(device.sizes, read);
   graphics().SetDevice(nullptr);
 }
 
