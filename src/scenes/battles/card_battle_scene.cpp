@@ -112,7 +112,8 @@ void BuildCard(Object& card) {
 void BuildCardBattleScene(Object& scene) {
   auto& match = scene.AddChild("CardBattleManager").Add<CardBattleManager>();
   Object& canvas = AddCanvas(scene, "CardCanvas").object();
-  AddBackground(canvas, "Background", "CardTable/room");
+  // The valance at the top of the room frames the title; the felt below can spare its edge.
+  AddBackground(canvas, "Background", "CardTable/room", Align::kTop);
   Object& seats = AddStage(canvas, "Opponents", {});
   for (int number = 0; number < std::ssize(kFigures); ++number) {
     match.opponents[number] = AddOpponent(seats, number);

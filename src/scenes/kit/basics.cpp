@@ -84,8 +84,8 @@ Image& AddFill(Parent parent, std::string name, const Place& place, Color color)
   return image;
 }
 
-Image& AddBackground(Parent canvas, std::string name, Picture picture) {
-  Image& image = AddPicture(canvas, std::move(name), {}, picture);
+Image& AddBackground(Parent canvas, std::string name, Picture picture, Align kept) {
+  Image& image = AddPicture(canvas, std::move(name), {0, 0, 0, 0, kept, kept}, picture);
   image.object().Add<CoverParent>().OnLateFrame();
   return image;
 }

@@ -39,8 +39,9 @@ Image& AddPicture(Parent parent, std::string name, const Place& place, Picture p
                   const PictureOptions& options = {});
 // A rectangle of plain colour.
 Image& AddFill(Parent parent, std::string name, const Place& place, Color color);
-// Covers a screen canvas of any shape without distortion; what does not fit is cut off.
-Image& AddBackground(Parent canvas, std::string name, Picture picture);
+// Covers a screen canvas of any shape without distortion; what does not fit is cut off, evenly or,
+// with `kept` at an edge, all from the other side.
+Image& AddBackground(Parent canvas, std::string name, Picture picture, Align kept = Align::kCenter);
 
 // Any nine-slice picture: "Ui/panelDark", "Ui/well", "Ui/bubble"... It blocks presses.
 Image& AddPanel(Parent parent, std::string name, const Place& place, Picture picture = "Ui/panel",
