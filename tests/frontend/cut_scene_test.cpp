@@ -3,6 +3,8 @@
 #include "core/game_control.h"
 #include "engine/engine.h"
 #include "engine/platform/services.h"
+#include "engine/ui/text.h"
+#include "hub/panels/reel_lines.h"
 #include "playtest/screen_contents.h"
 #include "support/game_test.h"
 
@@ -74,8 +76,17 @@ TEST_F(CutScenes, TheCreditsCountAsWatchedNearTheirEndAndThenWait) {
   EXPECT_TRUE(SavedRecord().creditsWatched);
   EXPECT_THAT(ShownTexts(), testing::Contains("Thank you for playing!"));
   EXPECT_FALSE(engine().stage.Find("SayonaraImage"));
+  // Short of the farewell, a reel says when she will be back.
+  const Object& reel = *engine().stage.Find("ThankYouText/SeeYouReel/Window");
+  ASSERT_TRUE(Game().RunUntil([&] { return !reel.Need<SetupReelLines>().reelsSpinning; }, 60));
+  Wait(3.2);
+  const auto inWindow =
+      std::ranges::find(reel.children(), 0.f, [](Object* line) { return line->position.y; });
+  ASSERT_NE(inWindow, reel.children().end());
+  EXPECT_EQ((*inWindow)->Need<Text>().text, "tomorrow!");
   Play("key Space\nuntil Girls 1\nset gameClear true\nload Credits\nwait 61");
   EXPECT_TRUE(engine().stage.Find("SayonaraImage"));
+  EXPECT_FALSE(engine().stage.Find("ThankYouText/SeeYouReel"));
 }
 
 TEST_F(CutScenes, TheBackKeyLeavesTheCreditsUnwatched) {

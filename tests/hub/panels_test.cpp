@@ -4,7 +4,6 @@
 #include "engine/ui/widget_search.h"
 #include "hub/grid/tip.h"
 #include "hub/hub_test.h"
-#include "hub/panels/reel_lines.h"
 #include "hub/panels/small_panels.h"
 #include "scenes/hub/portrait.h"
 #include "scenes/kit/kit.h"
@@ -190,15 +189,6 @@ TEST_F(PanelsTest, TheCardsThatNothingCallsUpWorkWhenShown) {
   EXPECT_TRUE(Gc().spEventActive);
   Play("click CloseButton");
   EXPECT_FALSE(Gc().spEventActive || Shown("SpEventPanel"));
-
-  Panel("ReelLinesPanel").Show();
-  const Object& window = Panel("ReelLinesPanel/Window");
-  const Object& seventh = *window.children()[6];
-  ASSERT_TRUE(Game().RunUntil([&] { return !window.Need<SetupReelLines>().reelsSpinning; }, 60));
-  Wait(3.2);
-  EXPECT_EQ(seventh.position.y, 0);
-  Play("click CloseButton");
-  EXPECT_FALSE(Shown("ReelLinesPanel"));
 }
 
 TEST_F(PanelsTest, ExtrasShowWhatHasBeenEarned) {

@@ -3,6 +3,7 @@
 #include "core/tables/girl_data.h"
 #include "core/tables/ids.h"
 #include "frontend/cut_scenes/story_scenes.h"
+#include "hub/panels/reel_lines.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/frontend/tale_sets.h"
 
@@ -82,6 +83,18 @@ void AddCast(Roll& roll) {
   }
 }
 
+// Before the game is cleared there is no farewell to show, so the last card only promises one.
+void AddSeeYouReel(Object& thanks) {
+  constexpr const char* kWhen[] = {"yesterday", "never",     "too late", "long ago", "in a dream",
+                                   "forever",   "tomorrow!", "someday",  "too soon"};
+  auto& panel = AddPanel(thanks, "SeeYouReel", {0, -310, 520, 220});
+  AddLabel(panel, "SeeYou", {0, 56}, "See you", {.size = 40, .color = kInk});
+  Object& window = AddNode(panel, "Window", {0, -28, -40, SetupReelLines::kReelHeight});
+  window.Add<WidgetClip>();
+  window.Add<SetupReelLines>();
+  for (const char* line : kWhen) AddLabel(window, line, {}, line, {.size = 52, .color = kInk});
+}
+
 }  // namespace
 
 void BuildCreditsScene(Object& scene) {
@@ -104,6 +117,7 @@ void BuildCreditsScene(Object& scene) {
                                          "Thank you for playing!", {.size = 54}))
                              .object();
   PopsIn(*credits.thankYouText);
+  if (!Gd().gameClear) AddSeeYouReel(*credits.thankYouText);
   Object& farewell = Hidden(AddNode(canvas, "SayonaraImage"));
   credits.sayonaraImage = farewell;
   Bobs(AddActor(farewell, "Tale/farewell", {0, 190}, 1, Align::kCenter), 8);

@@ -9,7 +9,6 @@
 #include "hub/grid/collection_controller.h"
 #include "hub/grid/tip.h"
 #include "hub/panels/moe_cutin.h"
-#include "hub/panels/reel_lines.h"
 #include "hub/panels/small_panels.h"
 #include "scenes/hub/dialogue.h"
 #include "scenes/hub/hub_scene.h"
@@ -51,9 +50,6 @@ constexpr Slide kSlides[] = {
     {"Thank You", 0, "Ui/star",
      "From all ninety-nine of us, one heroine and a sleepy dragon:\n\n<b>thank you for playing "
      "Nivalune!</b>"}};
-
-constexpr const char* kReelLines[] = {"Yesterday", "Tomorrow", "Long ago", "Someday", "Too soon",
-                                      "Too late",  "Nivalune", "Never",    "Forever"};
 
 Object& AddSlide(Object& canvas, const Slide& slide, int page) {
   constexpr float kPictureY = 190;
@@ -109,24 +105,12 @@ void AddSpEventPanel(Object& canvas) {
             {.text = "Close", .onClick = Bind(event, &SpEventPanel::CloseSpEventPanel)});
 }
 
-void AddReelLines(Object& canvas) {
-  auto& panel = Hidden(AddPanel(canvas, "ReelLinesPanel", {0, 0, 520, 190}));
-  Object& window = AddNode(panel, "Window", {0, 4, -40, SetupReelLines::kReelHeight});
-  window.Add<WidgetClip>();
-  window.Add<SetupReelLines>();
-  for (const char* line : kReelLines) AddLabel(window, line, {}, line, {.size = 52, .color = kInk});
-  auto& close = AddButton(panel, "CloseButton", {-16, -10, 68, 68, Align::kTopRight},
-                          {.icon = "Ui/close", .hue = Hue::kRed, .round = true});
-  close.onClick = Bind(close.object().Add<ClosePanel>(), &ClosePanel::ClosePanelPress);
-}
-
 }  // namespace
 
 void AddSidePanels(Object& canvas, CollectionController& hub) {
   hub.changeChapterPanel = AddChapterCard(canvas);
   AddSeekPanel(canvas);
   AddSpEventPanel(canvas);
-  AddReelLines(canvas);
 }
 
 void BuildMoeCutin(Object& canvas) {
