@@ -61,13 +61,26 @@ class Cache:
             shutil.rmtree(draft, ignore_errors=True)
 
 
+# A worker drawing the largest sheets peaks near this.
+WORKER_BYTES = 300 << 20
+
+
+def _workers_that_fit():
+    """As many workers as free memory holds, so that bakes side by side cannot exhaust it."""
+    with contextlib.suppress(OSError, ValueError, StopIteration):
+        with open("/proc/meminfo", encoding="ascii") as meminfo:
+            line = next(line for line in meminfo if line.startswith("MemAvailable:"))
+        return max(1, int(line.split()[1]) * 1024 // WORKER_BYTES)
+    return os.cpu_count() or 1
+
+
 def run_parallel(job, items):
     """Returns job(item) for each item, each in a fresh process so that none affects another."""
     if not items:
         return []
     import multiprocessing  # Slow to load, and a run with nothing to do never needs it.
 
-    workers = min(len(items), os.cpu_count() or 1)
+    workers = min(len(items), len(os.sched_getaffinity(0)), _workers_that_fit())
     with multiprocessing.get_context("fork").Pool(workers, maxtasksperchild=1) as pool:
         return pool.map(job, items, chunksize=1)
 
