@@ -35,7 +35,6 @@ class Animator : public Behaviour {
   void SetInt(std::string_view parameter, int value);
   int GetInt(std::string_view parameter) const;
   void SetBool(std::string_view parameter, bool value) { SetInt(parameter, value); }
-  bool GetBool(std::string_view parameter) const { return GetInt(parameter) != 0; }
   void SetTrigger(std::string_view trigger);
 
   // From its start, even if it is playing already. An unknown name is a FatalError.

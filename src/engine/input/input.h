@@ -39,7 +39,6 @@ class Input {
   void PushMouseMove(Vec2 position);
   void PushWheel(float notches);
   void PushTouch(int64_t finger, TouchPhase phase, Vec2 position);
-  bool HasWaitingEvents() const { return !events_.empty(); }
 
   void BeginFrame();
 

@@ -34,11 +34,6 @@ std::vector<b2Vec2> Mapped(const std::vector<Vec2>& points, const Affine& matrix
 
 }  // namespace
 
-void Collider::SetShape(Shape shape) {
-  shape_ = std::move(shape);
-  Detach();
-}
-
 void Collider::SetFriction(float friction) {
   options_.friction = friction;
   Detach();

@@ -32,7 +32,6 @@ class Collider : public Behaviour {
       : shape_(std::move(shape)), options_(options) {}
 
   const Shape& shape() const { return shape_; }
-  void SetShape(Shape shape);
   bool trigger() const { return options_.trigger; }
   void SetFriction(float friction);
 

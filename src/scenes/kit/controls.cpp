@@ -81,10 +81,6 @@ Button& AddButton(Parent parent, std::string name, const Place& place, ButtonOpt
   return button;
 }
 
-void SetHue(Button& button, Hue hue) {
-  DressButton(button, hue, button.pressedSprite.name().starts_with("Ui/round"));
-}
-
 Button& AddPictureButton(Parent parent, std::string name, const Place& place, Picture picture,
                          Action onClick) {
   Button& button = AddPicture(parent, std::move(name), place, picture).object().Add<Button>();

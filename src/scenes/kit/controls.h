@@ -36,8 +36,6 @@ struct ButtonOptions {
 };
 // Naturally 280 x 92 with a text and 88 x 88 without. Its children are "Text" and "Icon".
 Button& AddButton(Parent parent, std::string name, const Place& place, ButtonOptions options);
-// Gives a button made by AddButton another hue.
-void SetHue(Button& button, Hue hue);
 
 // A picture that is a button.
 Button& AddPictureButton(Parent parent, std::string name, const Place& place, Picture picture,

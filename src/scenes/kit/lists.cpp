@@ -64,11 +64,6 @@ Object& AddRow(ScrollView& list, std::string name, float height) {
                  {0, height / 2 - total, kFull, height, Align::kTop});
 }
 
-void ClearRows(ScrollView& list) {
-  for (Object* row : list.content->children()) Hidden(*row).Destroy();
-  Widget::Of(*list.content).size.y = 0;
-}
-
 Dropdown& AddDropdown(Parent parent, std::string name, const Place& place,
                       DropdownOptions options) {
   float pictureWidth = options.pictureWidth;

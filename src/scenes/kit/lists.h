@@ -19,7 +19,6 @@ ScrollView& AddScrollList(Parent parent, std::string name, const Place& place,
                           const ScrollListOptions& options = {});
 // A full-width node below the rows so far; the content grows to hold it.
 Object& AddRow(ScrollView& list, std::string name, float height);
-void ClearRows(ScrollView& list);
 
 struct DropdownOptions {
   std::vector<Dropdown::Option> options;
