@@ -41,6 +41,8 @@ class Check {
       if (game.Record({}, 2 * trail_.size()).back().fate == Fate::kKey) {
         Fault("free: with no press she {}", game.DescribeNow());
       }
+      if (std::ranges::any_of(trail_, [](const Moment& moment) { return moment.runnerCount == 2; }))
+        CheckSeparatePresses(game);
       LookForTraps(game);
     }
     if (chained) EnterByMarathon();
@@ -93,6 +95,18 @@ class Check {
     for (size_t item = 0; item < game.items().size(); ++item) {
       if (!gathered_[item])
         Fault("no replay takes item {} at {}", item, Describe(game.items()[item]));
+    }
+  }
+
+  // Two runners are for two hands: when both jump at every press, she must not get to the key.
+  void CheckSeparatePresses(Simulation& game) {
+    Plan together;
+    for (const Press& press : plan_) {
+      if (together.empty() || together.back().step != press.step)
+        together.push_back({press.step, Key::kSpace});
+    }
+    if (game.Record(together, 2 * trail_.size()).back().fate == Fate::kKey) {
+      Fault("one hand: with every press for both runners she {}", game.DescribeNow());
     }
   }
 
