@@ -155,6 +155,18 @@ class Check {
 
 }  // namespace
 
+std::optional<std::filesystem::path> FindOneHandWay(const LevelChoice& level,
+                                                    const Replays& replays, TrapSearch search) {
+  Simulation game(level);
+  const auto budget = static_cast<int64_t>(kSearchBudget * search.effort);
+  const SearchResult way =
+      Search(game, {}, {}, {.budget = budget, .seed = search.seed, .oneHand = true});
+  if (!way.found) return std::nullopt;
+  auto file = ScratchReplay(level.number, "one-hand");
+  replays.Write(file, way.plan, way.end.step, "Takes the key with every press for both.");
+  return file;
+}
+
 std::vector<std::string> CheckLevel(const LevelChoice& level, const Replays& replays,
                                     TrapSearch search) {
   return Check(level, replays, search).Run();

@@ -20,7 +20,8 @@ namespace nivalune {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: solve [--key|--items|--check] [--fresh] [--via X,Y]... [--order N,N,...|file] "
+    "usage: solve [--key|--items|--check|--one-hand] [--fresh] [--via X,Y]... [--order "
+    "N,N,...|file] "
     "[--effort N] [--seed N] [--file LEVEL.tmx] [--replays FOLDER] LEVEL, "
     "or solve --marathons [--fresh] [--effort N] [--seed N]";
 
@@ -33,6 +34,7 @@ struct Request {
   bool key = false;
   bool items = false;
   bool check = false;
+  bool oneHand = false;
   bool marathons = false;
   bool fresh = false;
   std::vector<Vec2> via;
@@ -59,6 +61,8 @@ Request Parse(std::span<char*> words) {
       request.items = true;
     } else if (word == "--check") {
       request.check = true;
+    } else if (word == "--one-hand") {
+      request.oneHand = true;
     } else if (word == "--marathons") {
       request.marathons = true;
     } else if (word == "--fresh") {
@@ -86,7 +90,7 @@ Request Parse(std::span<char*> words) {
   if (request.marathons && request.level.number == 0) return request;
   if (request.marathons || request.level.number < 1 || request.level.number > kFinalLevel)
     throw FatalError(kUsage);
-  if (!request.key && !request.items && !request.check)
+  if (!request.key && !request.items && !request.check && !request.oneHand)
     request.key = request.items = request.check = true;
   return request;
 }
@@ -200,6 +204,13 @@ bool Serve(Request request) {
     Simulation game(request.level);
     if (request.key && !SolveKey(game, request, replays)) return false;
     if (request.items && !SolveItems(game, request, replays)) return false;
+  }
+  if (request.oneHand) {
+    const auto way = FindOneHandWay(request.level, replays, {request.effort, request.seed});
+    const int level = request.level.number;
+    if (way) fmt::print("level {}: ONE HAND takes the key; see {}\n", level, way->string());
+    if (!way) fmt::print("level {}: no way with one hand found\n", level);
+    if (way) return false;
   }
   if (!request.check) return true;
   const std::vector<std::string> faults =

@@ -230,6 +230,14 @@ class Pass {
     }
     lastToStand_ =
         first.standing == second.standing ? std::nullopt : std::optional<int>(second.standing);
+    if (options_.oneHand) {
+      if (able(first) && able(second)) {
+        AddLead(lead, Key::kSpace, std::min(RankOf(first), RankOf(second)));
+      } else if (able(first) || able(second)) {
+        AddLead(lead, Key::kSpace, RankOf(able(first) ? first : second));
+      }
+      return;
+    }
     const bool together = Distance(first.at, second.at) < 0.8f;
     if (able(first)) AddLead(lead, kIchikaKey, RankOf(first) + (together ? kOddKey : 0));
     if (able(second)) AddLead(lead, kPartnerKey, RankOf(second) + (together ? kOddKey : 0));

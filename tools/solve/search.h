@@ -24,6 +24,8 @@ struct SearchOptions {
   std::vector<Ban> bans;
   // A way to the key that is known to work.
   Plan guide;
+  // Every press is for both runners, as with one hand.
+  bool oneHand = false;
   // Told how she got there whenever she is left standing, or going round in circles.
   std::function<void(const Plan&)> onStall;
 };
