@@ -25,7 +25,7 @@ class Animators : public System {
 
  private:
   static void ForeseeFrames(const Animator& animator) {
-    if (!animator.running() || !animator.renderer_) return;
+    if (!animator.running() || !animator.renderer_ || !graphics().Near(*animator.renderer_)) return;
     const Texture* last = nullptr;
     for (const auto& [name, clip] : animator.clips_) {
       for (const Sprite frame : clip.frames) {

@@ -12,6 +12,10 @@ namespace nivalune {
 namespace {
 
 constexpr std::size_t kFramesToForeseeAll = 30;
+// What lies further from every view than this many of its narrower sides is not read ahead, so
+// that a long level does not hold the pictures of all that it holds. The camera takes more than
+// a second to come so far, which leaves a turn to foresee it and frames to read it in.
+constexpr float kNearInBreadths = 1;
 
 }  // namespace
 
@@ -125,13 +129,25 @@ const std::vector<Graphics::View>& Graphics::Views() {
 }
 
 bool Graphics::Seen(const Drawable& drawable, const std::vector<View>& views) {
+  return Within(drawable, views, 0);
+}
+
+bool Graphics::Near(const Drawable& drawable) { return Near(drawable, Views()); }
+
+bool Graphics::Near(const Drawable& drawable, const std::vector<View>& views) {
+  return Within(drawable, views, kNearInBreadths);
+}
+
+bool Graphics::Within(const Drawable& drawable, const std::vector<View>& views, float reach) {
   if (!drawable.running()) return false;
   const std::optional<Rect> local = drawable.LocalBounds();
   if (!local || drawable.space != DrawSpace::kWorld) return true;
   const Object& object = drawable.object();
   const Rect bounds = object.WorldMatrix().Bounds(*local);
   return std::ranges::any_of(views, [&](const View& view) {
-    return view.camera->SeesLayer(object.layer) && view.world.Overlaps(bounds);
+    const Vec2 size = view.world.Size();
+    return view.camera->SeesLayer(object.layer) &&
+           view.world.Grown(reach * std::min(size.x, size.y)).Overlaps(bounds);
   });
 }
 
@@ -139,7 +155,7 @@ void Graphics::RehearseUnseen() {
   const std::vector<View> views = Views();
   for (std::size_t i = 0; i < drawables_.size(); ++i) {
     Drawable& drawable = *drawables_[i];
-    if (!TurnToForesee(i) || !drawable.running() || Seen(drawable, views)) continue;
+    if (!TurnToForesee(i) || Seen(drawable, views) || !Near(drawable, views)) continue;
     Rehearse(drawable.object(), drawable.LocalBounds()->Centre(),
              [&](const Affine& view) { drawable.Draw(*painter_, view); });
   }

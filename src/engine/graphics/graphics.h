@@ -36,6 +36,8 @@ class Graphics : public System {
   bool TurnToForesee(std::size_t index) const;
   // Has the picture read ahead of time, as large as that object would show it.
   void Foresee(Sprite sprite, const Object& object);
+  // Whether it could come into sight soon enough to be worth reading ahead.
+  bool Near(const Drawable& drawable);
 
   void BeginFrame() override;
   void ReportVisibility() override;
@@ -63,6 +65,9 @@ class Graphics : public System {
   // Of the running cameras, in drawing order.
   const std::vector<View>& Views();
   static bool Seen(const Drawable& drawable, const std::vector<View>& views);
+  static bool Near(const Drawable& drawable, const std::vector<View>& views);
+  // Within `reach` times the narrower side of a view of it, all round.
+  static bool Within(const Drawable& drawable, const std::vector<View>& views, float reach);
   void Render(Painter& painter);
   // What that camera sees, or with none the overlays.
   void RenderPass(Painter& painter, const Camera* camera);

@@ -17,6 +17,8 @@ class TextureMemory {
   void NextFrame();
 
  private:
+  void Trim();
+
   std::size_t freed_ = 0;
   int framesOfPlenty_ = 0;
 };

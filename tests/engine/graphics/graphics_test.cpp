@@ -173,29 +173,44 @@ TEST_F(GraphicsTest, EachTexelOfAShrunkPageIsTheMeanOfWhatItCovers) {
   EXPECT_LE(worst, 2) << "a quarter of a step each way for rounding";
 }
 
-TEST_F(GraphicsTest, PicturesOutOfSightAndFramesToComeAreReadAheadALittleAtATime) {
+TEST_F(GraphicsTest, WhatIsNearlyInSightIsReadAheadALittleAtATimeAndWhatIsFarIsNot) {
   struct Device : CountingDevice {
     void ReplaceRows(DeviceTexture, int, Bitmap& rows) override { pixels += rows.pixels.size(); }
     std::size_t pixels = 0;
   } device;
   game_.screen = {720, 1280};
   const Sprite tree = FindSprite("Scenery/meadow/tree.sway"), walker = FindSprite("Enemy/walker0");
-  Object& far = Place(tree, {300, 0}).object();
-  Object& actor = Place({}, {0, 0}).object();
-  actor.Add<Animator>()
-      .AddClip("wait", {.frames = {Square("a")}})
-      .AddClip("walk", {.frames = {walker}});
+  // The view is 5.6 units wide; the tree is 2.4.
+  Object& near = Place(tree, {7, 0}).object();
+  const auto addActor = [&](Vec2 at, Sprite walking) -> Object& {
+    Object& actor = Place({}, at).object();
+    actor.Add<Animator>()
+        .AddClip("wait", {.frames = {Square("a")}})
+        .AddClip("walk", {.frames = {walking}});
+    return actor;
+  };
+  Object& actor = addActor({}, walker);
+  Object& far = addActor({300, 0}, FindSprite("Enemy/rockeye0"));
+  Object& farCloud = Place(FindSprite("Scenery/cloud/day"), {0, 300}).object();
   graphics().SetDevice(&device);
   for (int frame = 0; frame < 100; ++frame) {
     Run(0.02);
     EXPECT_LT(std::exchange(device.pixels, 0), 500'000);
   }
-  far.position = {};
+  near.position = {};
   actor.Need<Animator>().Play("walk");
   device.quads = 0;
   Run(0.02);
   EXPECT_EQ(device.quads, 2);
   EXPECT_EQ(device.pixels, 0);
+
+  // Neither a picture nor an animator's frames.
+  for (Object* comes : {&far, &farCloud}) {
+    comes->position = {};
+    if (Animator* animator = comes->Get<Animator>()) animator->Play("walk");
+    Run(0.02);
+    EXPECT_GT(std::exchange(device.pixels, 0), 0) << (comes == &far ? "frames" : "picture");
+  }
   graphics().SetDevice(nullptr);
 }
 
