@@ -13,8 +13,12 @@ struct Pixel {
 };
 
 inline Pixel Premultiplied(Pixel pixel) {
-  if (pixel.a == 255) return pixel;
-  const auto scaled = [&](int value) -> std::uint8_t { return (value * pixel.a + 127) / 255; };
+  // (value * alpha + 127) / 255 exactly, with neither a branch nor a division, so that a loop over
+  // a row of them vectorises: text pages are copied that way whenever their words change.
+  const auto scaled = [&](unsigned value) -> std::uint8_t {
+    const unsigned sum = value * pixel.a + 127;
+    return static_cast<std::uint8_t>((sum + 1 + (sum >> 8)) >> 8);
+  };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
