@@ -106,7 +106,12 @@ class Check {
         together.push_back({press.step, Key::kSpace});
     }
     if (game.Record(together, 2 * trail_.size()).back().fate == Fate::kKey) {
-      Fault("one hand: with every press for both runners she {}", game.DescribeNow());
+      return Fault("one hand: with every press for both runners she {}", game.DescribeNow());
+    }
+    // Another way than the replay's may suit one hand.
+    if (const auto way = FindOneHandWay(game, replays_, search_)) {
+      Fault("one hand: a way with every press for both runners takes the key; {} shows it",
+            way->string());
     }
   }
 
@@ -155,14 +160,14 @@ class Check {
 
 }  // namespace
 
-std::optional<std::filesystem::path> FindOneHandWay(const LevelChoice& level,
-                                                    const Replays& replays, TrapSearch search) {
-  Simulation game(level);
+std::optional<std::filesystem::path> FindOneHandWay(Simulation& game, const Replays& replays,
+                                                    TrapSearch search) {
+  game.Seek({}, 0);
   const auto budget = static_cast<int64_t>(kSearchBudget * search.effort);
   const SearchResult way =
       Search(game, {}, {}, {.budget = budget, .seed = search.seed, .oneHand = true});
   if (!way.found) return std::nullopt;
-  auto file = ScratchReplay(level.number, "one-hand");
+  auto file = ScratchReplay(replays.level(), "one-hand");
   replays.Write(file, way.plan, way.end.step, "Takes the key with every press for both.");
   return file;
 }

@@ -13,7 +13,7 @@ std::vector<std::string> CheckLevel(const LevelChoice& level, const Replays& rep
                                     TrapSearch search);
 // Searches for a way to the key on which both runners jump at every press; returns its replay.
 // Finding none proves nothing, but one found shows that the level asks for no separate presses.
-std::optional<std::filesystem::path> FindOneHandWay(const LevelChoice& level,
-                                                    const Replays& replays, TrapSearch search);
+std::optional<std::filesystem::path> FindOneHandWay(Simulation& game, const Replays& replays,
+                                                    TrapSearch search);
 
 }  // namespace nivalune

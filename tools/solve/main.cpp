@@ -206,7 +206,8 @@ bool Serve(Request request) {
     if (request.items && !SolveItems(game, request, replays)) return false;
   }
   if (request.oneHand) {
-    const auto way = FindOneHandWay(request.level, replays, {request.effort, request.seed});
+    Simulation game(request.level);
+    const auto way = FindOneHandWay(game, replays, {request.effort, request.seed});
     const int level = request.level.number;
     if (way) fmt::print("level {}: ONE HAND takes the key; see {}\n", level, way->string());
     if (!way) fmt::print("level {}: no way with one hand found\n", level);

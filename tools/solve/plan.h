@@ -31,6 +31,8 @@ class Replays {
  public:
   Replays(std::filesystem::path folder, int level) : folder_(std::move(folder)), level_(level) {}
 
+  int level() const { return level_; }
+
   std::filesystem::path Solution() const { return Named(""); }
   // Counted from 1.
   std::filesystem::path ItemRun(int number) const;
