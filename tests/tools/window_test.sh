@@ -9,7 +9,7 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 "$build/nivalune" --data-dir "$scratch/data" --size 360x640 --seed 1 &
 game=$!
-trap 'kill $game 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+trap 'kill $game ${beat:-} 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Nivalune$') || exit 1
 xdotool windowfocus "$window" mousemove --window "$window" 180 320
@@ -36,4 +36,13 @@ repeat_until() {
 }
 
 repeat_until '"introShown":true' xdotool key space
-repeat_until '"currentLevel":3' xdotool click 1 sleep 0.3 key Return
+# A jump at a steady beat of about half a second clears level 2 whatever its phase, and Return
+# retries after a fall. Checking the save takes longer than a beat, so the beat runs on its own.
+(
+  while kill -0 $game 2>/dev/null; do
+    xdotool click 1 sleep 0.5 click 1 sleep 0.5 key Return
+  done
+) &
+beat=$!
+repeat_until '"currentLevel":3' sleep 1
+kill $beat
