@@ -35,10 +35,4 @@ void Bitmap::SavePng(const std::string& path) const {
   }
 }
 
-void Bitmap::Resize(int newWidth, int newHeight) {
-  width = newWidth;
-  height = newHeight;
-  pixels.resize(static_cast<std::size_t>(width) * height);
-}
-
 }  // namespace nivalune

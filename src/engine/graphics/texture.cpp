@@ -27,22 +27,46 @@ Texture::Texture(Bitmap bitmap)
     : id_(NextId()),
       width_(bitmap.width),
       height_(bitmap.height),
-      bitmap_(std::move(bitmap)),
+      texels_(std::move(bitmap)),
+      rowRevisions_(height_) {}
+
+Texture::Texture(Coverage coverage)
+    : id_(NextId()),
+      width_(coverage.width),
+      height_(coverage.height),
+      texels_(std::move(coverage)),
       rowRevisions_(height_) {}
 
 int Texture::width(int level) const { return std::ceil(width_ / Reduction(level)); }
 int Texture::height(int level) const { return std::ceil(height_ / Reduction(level)); }
 
-void Texture::Write(int x, int y, const Bitmap& patch) {
-  if (x < 0 || y < 0 || x + patch.width > bitmap_.width || y + patch.height > bitmap_.height) {
+void Texture::Write(int x, int y, const Bitmap& patch) { Paste(x, y, patch); }
+
+void Texture::Write(int x, int y, const Coverage& patch) { Paste(x, y, patch); }
+
+template <typename Texels>
+void Texture::Paste(int x, int y, const Texels& patch) {
+  auto* texels = std::get_if<Texels>(&texels_);
+  if (!texels) throw std::invalid_argument("the patch is not of the texture's kind");
+  if (x < 0 || y < 0 || x + patch.width > texels->width || y + patch.height > texels->height) {
     throw std::out_of_range("the patch does not fit the texture");
   }
   if (patch.pixels.empty()) return;
   ++revision_;
   for (int row = 0; row < patch.height; ++row) {
-    std::copy_n(&patch.At(0, row), patch.width, &bitmap_.At(x, y + row));
+    std::copy_n(&patch.At(0, row), patch.width, &texels->At(x, y + row));
     rowRevisions_[y + row] = revision_;
   }
+}
+
+void Texture::ReadRows(int firstRow, Bitmap& band) const {
+  std::visit(
+      [&](const auto& texels) {
+        const auto* from = &texels.At(0, firstRow);
+        std::transform(from, from + band.pixels.size(), band.pixels.begin(),
+                       [](auto texel) { return Premultiplied(texel); });
+      },
+      texels_);
 }
 
 std::pair<int, int> Texture::RowsChangedSince(int revision) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/graphics/bitmap.h"
@@ -19,18 +20,23 @@ class Texture {
   // A graphics card keeps reduced copies of a `shrinkable` one, for a third more memory.
   Texture(std::string path, int width, int height, float reduction, bool shrinkable);
   explicit Texture(Bitmap bitmap);
+  // White wherever it shows, so it holds only the coverage: a byte a texel.
+  explicit Texture(Coverage coverage);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Copies `patch` into a bitmap texture, its top left corner at (x, y). It must fit.
+  // Copies `patch` into a bitmap texture of its kind, its top left corner at (x, y). It must fit.
   void Write(int x, int y, const Bitmap& patch);
+  void Write(int x, int y, const Coverage& patch);
+  // Fills `band`, as wide as the texture, with its rows from `firstRow` on, premultiplied as a
+  // RenderDevice takes them.
+  void ReadRows(int firstRow, Bitmap& band) const;
 
   float Reduction(int level) const { return level == 0 ? 1 : level * reduction_; }
   int width(int level = 0) const;
   int height(int level = 0) const;
   bool shrinkable() const { return shrinkable_; }
   const std::string& path() const { return path_; }  // Empty for a bitmap texture.
-  const Bitmap& bitmap() const { return bitmap_; }
 
   std::uint64_t id() const { return id_; }  // Never reused, unlike an address.
   int revision() const { return revision_; }
@@ -38,13 +44,16 @@ class Texture {
   std::pair<int, int> RowsChangedSince(int revision) const;
 
  private:
+  template <typename Texels>
+  void Paste(int x, int y, const Texels& patch);
+
   std::uint64_t id_;
   std::string path_;
   int width_;
   int height_;
   float reduction_ = 1;
   bool shrinkable_ = false;
-  Bitmap bitmap_;
+  std::variant<Bitmap, Coverage> texels_;
   int revision_ = 0;
   std::vector<int> rowRevisions_;
 };

@@ -132,8 +132,7 @@ void TextureCache::CopyChangedRows(const Key& key, Entry& entry) {
   const auto [first, end] = texture.RowsChangedSince(entry.revision);
   for (int row = first; row < end; row += TextureFile::kBandRows) {
     band_.Resize(texture.width(), std::min(TextureFile::kBandRows, end - row));
-    const Pixel* pixels = &texture.bitmap().At(0, row);
-    std::transform(pixels, pixels + band_.pixels.size(), band_.pixels.begin(), Premultiplied);
+    texture.ReadRows(row, band_);
     SendBand(key, entry, row);
   }
   entry.revision = texture.revision();

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/graphics/graphics.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_test.h"
 #include "engine/ui/text/utf8.h"
 
@@ -94,6 +95,20 @@ TEST_F(TextTest, DrawsAlignedInsideItsOutlineAndTypesInPlace) {
   EXPECT_EQ(Inked(kRed).min.x, letters.min.x);
   EXPECT_LT(Inked(kRed).Width(), letters.Width() / 2);
   EXPECT_EQ(text.ShownText(), "H");
+}
+
+TEST_F(TextTest, EdgesBlendItsColourIntoWhatLiesBehind) {
+  Image& backdrop = Add<Image>(root, {}, {4000, 4000});
+  backdrop.solid = true;
+  backdrop.color = Color::Hex(0x0000FF);
+  Add<Text>(root, {}, {300, 100}).text = "<color=#ff0000>Wave 8, <i>go!</i></color>";
+  int blended = 0;
+  for (const Pixel& pixel : graphics().Screenshot().pixels) {
+    ASSERT_EQ(pixel.g, 0);
+    ASSERT_NEAR(pixel.r + pixel.b, 255, 2) << +pixel.r << " red over blue";
+    blended += pixel.r > 25 && pixel.r < 230;
+  }
+  EXPECT_GT(blended, 100);
 }
 
 TEST_F(TextTest, ALastingTextSurvivesTheAtlasBeingEmptied) {

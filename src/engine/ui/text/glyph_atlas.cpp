@@ -13,7 +13,6 @@ constexpr std::size_t kPagesKept = 3;
 constexpr int kShelfStep = 12;
 // Clear texels round each glyph, for the filter to fade into.
 constexpr int kMargin = 2;
-constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 // Small glyphs are rasterised larger than they are shown, so they stay sharp between pixels; never
 // beyond twice, where the filter would start to skip texels.
@@ -52,12 +51,10 @@ void GlyphAtlas::ClearIfLarge() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap, int size) {
-  Bitmap patch(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin, kClearWhite);
+  Coverage patch(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin);
   if (bitmap.coverage.empty() || std::max(patch.width, patch.height) > kPageHeight) return {};
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      patch.At(x + kMargin, y + kMargin).a = bitmap.coverage[y * bitmap.width + x];
-    }
+    std::copy_n(&bitmap.coverage[y * bitmap.width], bitmap.width, &patch.At(kMargin, y + kMargin));
   }
   Shelf& shelf = ShelfWithRoom(patch.width, patch.height);
   shelf.page->Write(shelf.x, shelf.y, patch);
@@ -80,7 +77,7 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfWithRoom(int width, int height) {
   Shelf& shelf = openShelves_[shelfHeight];
   if (shelf.page && shelf.x + width <= kPageWidth) return shelf;
   if (pages_.empty() || usedRows_ + shelfHeight > kPageHeight) {
-    pages_.emplace_back(Bitmap(kPageWidth, kPageHeight, kClearWhite));
+    pages_.emplace_back(Coverage(kPageWidth, kPageHeight));
     usedRows_ = 0;
   }
   shelf = {&pages_.back(), 0, usedRows_};
