@@ -38,6 +38,9 @@ class RenderDevice {
   // Without a graphics card, textures take up the process's own memory.
   virtual bool HasOwnMemory() const { return false; }
 
+  // Whether a texture of that size can be made without holding up the frame. If not, the device
+  // gets ready to, and says so in a later frame.
+  virtual bool ReadyToCreate(int /*width*/, int /*height*/) { return true; }
   virtual DeviceTexture CreateTexture(int width, int height) = 0;
   // `rows` has its alpha multiplied in. The device may overwrite it.
   virtual void ReplaceRows(DeviceTexture texture, int firstRow, Bitmap& rows) = 0;

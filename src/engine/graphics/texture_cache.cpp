@@ -18,6 +18,8 @@ constexpr std::size_t kBytesOfACut = 6 << 20;
 constexpr float kSharp = 0.9f;
 constexpr float kBlurredBelow = 0.78f;
 constexpr float kJaggedAbove = 2.7f;
+// While a larger copy is read, a smaller one stands in for it if it is no blurrier than this.
+constexpr float kBlurredAtWorst = 0.45f;
 // A level that has far more than it needs is held shrunk, in steps of a quarter of an octave, but
 // with a texel to a pixel at least. That is worth its work only for large pages.
 constexpr int kShrinkSteps = 4;
@@ -49,8 +51,34 @@ const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
   }
   Entry& entry = found->second;
   entry.lastWanted = frame_;
-  if (need == Need::kNow) entry.lastDrawn = frame_;
+  if (need == Need::kSoon) return entry.handle;
+  // A picture that grows past its copy shows that copy a little blurred while the larger one is
+  // read ahead, rather than hold up the frame.
+  if (!Finished(entry)) {
+    if (Entry* const smaller = SmallerFinished(texture, key, texelsPerPixel)) {
+      smaller->lastWanted = smaller->lastDrawn = frame_;
+      return smaller->handle;
+    }
+  }
+  entry.lastDrawn = frame_;
   return entry.handle;
+}
+
+TextureCache::Entry* TextureCache::SmallerFinished(const Texture& texture, const Key& wanted,
+                                                   float texelsPerPixel) {
+  Entry* best = nullptr;
+  float bestDensity = kBlurredAtWorst;
+  for (auto held = entries_.lower_bound({wanted.texture, wanted.silhouette, 0});
+       held != entries_.end() && held->first < Key{wanted.texture, wanted.silhouette, Texture::kLevels};
+       ++held) {
+    Entry& entry = held->second;
+    const float density = texelsPerPixel / Reduction(texture, held->first);
+    if (Finished(entry) && density < kBlurredBelow && density >= bestDensity) {
+      best = &entry;
+      bestDensity = density;
+    }
+  }
+  return best;
 }
 
 void TextureCache::Load() {
@@ -58,7 +86,9 @@ void TextureCache::Load() {
   std::size_t readAhead = 0;
   for (auto& [key, entry] : entries_) {
     const auto due = [&] { return entry.lastDrawn == frame_ || readAhead < kBytesAheadPerFrame; };
-    if (!entry.handle && due()) Create(key, entry);
+    if (!entry.handle && due() && (entry.lastDrawn == frame_ || ReadyToCreate(key, entry))) {
+      Create(key, entry);
+    }
     while (entry.unread && due()) readAhead += ReadBand(key, entry);
     if (entry.lastDrawn == frame_ && entry.texture->path().empty()) CopyChangedRows(key, entry);
   }
@@ -104,6 +134,10 @@ int TextureCache::Width(const Texture& texture, const Key& key) {
 
 int TextureCache::Height(const Texture& texture, const Key& key) {
   return static_cast<int>(std::ceil(texture.height() / Reduction(texture, key)));
+}
+
+bool TextureCache::ReadyToCreate(const Key& key, const Entry& entry) {
+  return device_.ReadyToCreate(Width(*entry.texture, key), Height(*entry.texture, key));
 }
 
 void TextureCache::Create(const Key& key, Entry& entry) {

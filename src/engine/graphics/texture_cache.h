@@ -57,10 +57,14 @@ class TextureCache {
     std::unique_ptr<TextureFile> unread{};
   };
 
+  static bool Finished(const Entry& entry) { return entry.handle && !entry.unread; }
+  // The sharpest copy of a picture that is held whole, but with fewer texels than it wants.
+  Entry* SmallerFinished(const Texture& texture, const Key& wanted, float texelsPerPixel);
   Key KeyFor(const Texture& texture, bool silhouette, float texelsPerPixel, Need need) const;
   static float Reduction(const Texture& texture, const Key& key);
   static int Width(const Texture& texture, const Key& key);
   static int Height(const Texture& texture, const Key& key);
+  bool ReadyToCreate(const Key& key, const Entry& entry);
   void Create(const Key& key, Entry& entry);
   // Returns its work, in bytes as TextureFile counts them.
   std::size_t ReadBand(const Key& key, Entry& entry);

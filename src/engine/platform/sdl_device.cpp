@@ -77,6 +77,10 @@ Bitmap SdlDevice::ReadPicture() {
   return bitmap;
 }
 
+bool SdlDevice::ReadyToCreate(int width, int height) {
+  return !mainMemory_ || mainMemory_->Ready(sizeof(Pixel) * width * height);
+}
+
 DeviceTexture SdlDevice::CreateTexture(int width, int height) {
   if (mainMemory_) mainMemory_->BeforeCreating(sizeof(Pixel) * width * height);
   SDL_Texture* texture =

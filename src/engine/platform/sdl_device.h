@@ -20,6 +20,7 @@ class SdlDevice : public RenderDevice {
   Bitmap ReadPicture();
 
   bool HasOwnMemory() const override { return onGraphicsCard_; }
+  bool ReadyToCreate(int width, int height) override;
   DeviceTexture CreateTexture(int width, int height) override;
   void ReplaceRows(DeviceTexture texture, int firstRow, Bitmap& rows) override;
   void AddReducedCopies(DeviceTexture handle) override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace nivalune {
 namespace {
@@ -17,28 +18,68 @@ constexpr std::size_t kFreedBetweenTrims = 48 << 20;
 constexpr int kFramesOfPlentyAtMost = 120;
 // Spare memory that a new texture does not fit is given back before the heap grows.
 constexpr std::size_t kSpareBeforeGrowing = 8 << 20;
+// Smaller textures cost too little to be worth a wait.
+constexpr std::size_t kReadiedFrom = 256 << 10;
+// The driver lays its rows out with some room of its own.
+constexpr std::size_t kDriversRoom = 64 << 10;
+// A block that the texture it was readied for did not come to take.
+constexpr int kFramesReadiedAtMost = 60;
+
+void AdviseLargePages(void* block, std::size_t bytes) {
+  const auto address = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t intoPage = address % sysconf(_SC_PAGESIZE);
+  madvise(reinterpret_cast<void*>(address - intoPage), bytes + intoPage, MADV_HUGEPAGE);
+}
 
 }  // namespace
 
-TextureMemory::TextureMemory() {
+TextureMemory::TextureMemory() : worker_([this](std::stop_token stop) { Touch(stop); }) {
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 }
 
+TextureMemory::~TextureMemory() {
+  worker_.request_stop();
+  worker_.join();
+  std::free(readied_);
+}
+
+bool TextureMemory::Ready(std::size_t bytes) {
+  if (bytes < kReadiedFrom) return true;
+  std::scoped_lock lock(mutex_);
+  if (readied_ && readiedBytes_ >= bytes + kDriversRoom) return touched_;
+  if (readied_ && !touched_) return false;
+  std::free(std::exchange(readied_, nullptr));
+  // Taken here, where textures are made, so that it comes from the same part of the allocator.
+  readiedBytes_ = bytes + kDriversRoom;
+  readied_ = std::malloc(readiedBytes_);
+  if (!readied_) return true;
+  AdviseLargePages(readied_, readiedBytes_);
+  touched_ = false;
+  framesReadied_ = 0;
+  wake_.notify_one();
+  return false;
+}
+
 void TextureMemory::BeforeCreating(std::size_t bytes) {
+  ReleaseReadied();
   const void* const top = sbrk(0);
   // Asks for large pages where the allocator is about to put the texture.
   void* block = std::malloc(bytes);
   if (!block) return;
   const bool grew = sbrk(0) != top;
-  const auto address = reinterpret_cast<std::uintptr_t>(block);
-  const std::uintptr_t intoPage = address % sysconf(_SC_PAGESIZE);
-  madvise(reinterpret_cast<void*>(address - intoPage), bytes + intoPage, MADV_HUGEPAGE);
+  AdviseLargePages(block, bytes);
   std::free(block);
   if (grew && mallinfo2().fordblks > kSpareBeforeGrowing + bytes) Trim();
 }
 
 void TextureMemory::NextFrame() {
+  {
+    std::scoped_lock lock(mutex_);
+    if (readied_ && touched_ && ++framesReadied_ > kFramesReadiedAtMost) {
+      std::free(std::exchange(readied_, nullptr));
+    }
+  }
   framesOfPlenty_ = freed_ > kFreedBetweenTrims ? framesOfPlenty_ + 1 : 0;
   if (framesOfPlenty_ >= kFramesOfPlentyAtMost) Trim();
 }
@@ -47,6 +88,29 @@ void TextureMemory::Trim() {
   malloc_trim(0);
   freed_ = 0;
   framesOfPlenty_ = 0;
+}
+
+void TextureMemory::ReleaseReadied() {
+  std::unique_lock lock(mutex_);
+  if (!readied_) return;
+  // The texture is wanted now: better to wait for the rest than to touch it here.
+  wake_.wait(lock, [&] { return touched_; });
+  std::free(std::exchange(readied_, nullptr));
+}
+
+void TextureMemory::Touch(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (!wake_.wait(lock, stop, [&] { return readied_ && !touched_; })) return;
+    auto* const bytes = static_cast<volatile char*>(readied_);
+    const std::size_t size = readiedBytes_;
+    lock.unlock();
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (std::size_t at = 0; at < size; at += page) bytes[at] = 0;
+    lock.lock();
+    touched_ = true;
+    wake_.notify_all();
+  }
 }
 
 }  // namespace nivalune
