@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kMainMemoryBudget = 40 << 20;
 constexpr std::size_t kCardBudget = 256 << 20;
-constexpr std::size_t kBytesAheadPerFrame = 1 << 20;
+constexpr std::size_t kBytesAheadPerFrame = 512 << 10;
 // A frame that needs this much that is new shows another place.
 constexpr std::size_t kBytesOfACut = 6 << 20;
 // Texels to a screen pixel. A level is chosen for having at least kSharp, but one that is held
@@ -83,7 +83,11 @@ TextureCache::Entry* TextureCache::SmallerFinished(const Texture& texture, const
 
 void TextureCache::Load() {
   Evict();
-  std::size_t readAhead = 0;
+  // A frame that has to read pictures at once, as the first of a scene does, reads nothing ahead.
+  const bool readingNow = std::ranges::any_of(entries_, [&](const auto& keyed) {
+    return keyed.second.lastDrawn == frame_ && !Finished(keyed.second);
+  });
+  std::size_t readAhead = readingNow ? kBytesAheadPerFrame : 0;
   for (auto& [key, entry] : entries_) {
     const auto due = [&] { return entry.lastDrawn == frame_ || readAhead < kBytesAheadPerFrame; };
     if (!entry.handle && due() && (entry.lastDrawn == frame_ || ReadyToCreate(key, entry))) {

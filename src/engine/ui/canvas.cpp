@@ -41,9 +41,23 @@ Affine DrawnLocalMatrix(const Object& object) {
   return local;
 }
 
+// Widgets this many clips away, such as the rows of a list that scrolls, are read ahead.
+constexpr float kForeseenInClips = 1;
+
 bool IsOutOfSight(const Widget& widget, const WidgetState& state) {
   return widget.cullMargin &&
          !state.toScreen.Bounds(widget.LocalRect().Grown(*widget.cullMargin)).Overlaps(state.clip);
+}
+
+// As if it were in the middle of the screen, so that the painter culls none of it.
+std::optional<WidgetState> Foreseen(const Widget& widget, const WidgetState& state) {
+  const Rect bounds = state.toScreen.Bounds(widget.LocalRect());
+  const Vec2 clip = state.clip.Size();
+  if (!bounds.Overlaps(state.clip.Grown(kForeseenInClips * std::max(clip.x, clip.y)))) return {};
+  WidgetState foreseen = state;
+  foreseen.toScreen.origin += ScreenPixels() / 2 - bounds.Centre();
+  foreseen.clip = ScreenRect();
+  return foreseen;
 }
 
 Affine WorldToScreen(const Object& object) {
@@ -120,12 +134,14 @@ WidgetState Canvas::Inherit(const Object& object, const Object& top, const Affin
   return state;
 }
 
-void Canvas::Walk(const Visit& visit) const { WalkFrom(object(), StateOf(object()), visit, false); }
+void Canvas::Walk(const Visit& visit) const {
+  WalkFrom(object(), StateOf(object()), visit, nullptr);
+}
 
 void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visit,
-                      bool cull) const {
+                      const Visit* culled) const {
   if (const Widget* widget = Widget::On(object)) {
-    if (cull && IsOutOfSight(*widget, state)) return;
+    if (culled && IsOutOfSight(*widget, state)) return (*culled)(*widget, state);
     visit(*widget, state);
   }
   HandDown(object, state);
@@ -135,7 +151,7 @@ void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visi
     WidgetState own = state;
     own.toScreen = state.toScreen * DrawnLocalMatrix(*child);
     ApplyParts(*child, &WidgetPart::Affect, own);
-    WalkFrom(*child, own, visit, cull);
+    WalkFrom(*child, own, visit, culled);
   }
 }
 
@@ -151,7 +167,15 @@ void Canvas::Draw(Painter& painter, const Affine&) {
     }
     painter.PopClip();
   };
-  WalkFrom(object(), StateOf(object()), draw, true);
+  const Visit foresee = [&](const Widget& widget, const WidgetState& state) {
+    if (painter.rehearsing || !graphics().TurnToForesee(widget.object().serial())) return;
+    const std::optional<WidgetState> foreseen = Foreseen(widget, state);
+    if (!foreseen) return;
+    painter.rehearsing = true;
+    WalkFrom(widget.object(), *foreseen, draw, nullptr);
+    painter.rehearsing = false;
+  };
+  WalkFrom(object(), StateOf(object()), draw, &foresee);
 }
 
 std::vector<Canvas*> Canvas::All() {

@@ -51,7 +51,9 @@ class Canvas : public Drawable {
   // `toScreen` is that of `top`, the outermost canvas's object or else the object itself.
   static WidgetState Inherit(const Object& object, const Object& top, const Affine& toScreen);
   Affine ScreenMatrix() const;
-  void WalkFrom(const Object& object, WidgetState state, const Visit& visit, bool cull) const;
+  // Widgets out of sight are left out, and handed to `culled` if there is one.
+  void WalkFrom(const Object& object, WidgetState state, const Visit& visit,
+                const Visit* culled) const;
 
   Space where_;
 };
