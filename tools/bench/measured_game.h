@@ -25,6 +25,9 @@ class FrameMeter : public System, public RenderDevice {
   void BeginFrame() override;
 
   bool HasOwnMemory() const override { return device().HasOwnMemory(); }
+  bool ReadyToCreate(int width, int height) override {
+    return device().ReadyToCreate(width, height);
+  }
   DeviceTexture CreateTexture(int width, int height) override;
   void ReplaceRows(DeviceTexture texture, int firstRow, Bitmap& rows) override;
   void AddReducedCopies(DeviceTexture texture) override { device().AddReducedCopies(texture); }
