@@ -69,7 +69,8 @@ TextureCache::Entry* TextureCache::SmallerFinished(const Texture& texture, const
   Entry* best = nullptr;
   float bestDensity = kBlurredAtWorst;
   for (auto held = entries_.lower_bound({wanted.texture, wanted.silhouette, 0});
-       held != entries_.end() && held->first < Key{wanted.texture, wanted.silhouette, Texture::kLevels};
+       held != entries_.end() &&
+       held->first < Key{wanted.texture, wanted.silhouette, Texture::kLevels};
        ++held) {
     Entry& entry = held->second;
     const float density = texelsPerPixel / Reduction(texture, held->first);

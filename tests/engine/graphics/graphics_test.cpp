@@ -141,6 +141,45 @@ TEST_F(GraphicsTest, APageBetweenItsLevelsIsReadAheadShrunkUnlessItHasOutgrownAC
                                    std::pair{322, 72}, std::pair{1288, 288}));
 }
 
+TEST_F(GraphicsTest, AGrowingPictureShowsItsCopyWhileTheLargerIsReadAheadInQuietFrames) {
+  struct Device : CountingDevice {
+    bool ReadyToCreate(int, int) override { return ready; }
+    DeviceTexture CreateTexture(int width, int height) override {
+      sizes.push_back({width, height});
+      return CountingDevice::CreateTexture(width, height);
+    }
+    bool ready = false;
+    std::vector<std::pair<int, int>> sizes;
+  } device;
+  const Texture& logo = *FindSprite("Run/logo")->texture;
+  const Texture page(logo.path(), logo.width(), logo.height(), 2, true);
+  const Texture other(logo.path(), logo.width(), logo.height(), 2, true);
+  TextureCache cache(device);
+  const auto shown = [&](float density) {
+    const DeviceTexture handle = cache.Want(page, false, density);
+    cache.Load();
+    return handle;
+  };
+
+  cache.Want(page, false, 3.6);
+  cache.Load();
+  const DeviceTexture small = shown(3.6);
+  ASSERT_NE(small, 0u);
+  cache.Want(other, false, 3.6);  // Read at once, so nothing is read ahead beside it.
+  EXPECT_EQ(shown(2), small) << "the small copy stands in";
+  EXPECT_EQ(shown(2), small) << "until memory for the larger is ready";
+  EXPECT_EQ(device.sizes.size(), 2u);
+  device.ready = true;
+  EXPECT_EQ(shown(2), small);
+  const DeviceTexture large = shown(2);
+  EXPECT_NE(large, small);
+  EXPECT_NE(large, 0u);
+  EXPECT_THAT(device.sizes,
+              ElementsAre(std::pair{322, 72}, std::pair{322, 72}, std::pair{644, 144}));
+  EXPECT_NE(shown(0.8), large) << "far too blurred to stand in: read at once";
+  EXPECT_EQ(device.sizes.back(), (std::pair{1288, 288}));
+}
+
 TEST_F(GraphicsTest, EachTexelOfAShrunkPageIsTheMeanOfWhatItCovers) {
   const Texture& page = *FindSprite("Run/logo")->texture;
   const auto read = [&](int width, int height) {

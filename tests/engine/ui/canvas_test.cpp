@@ -1,4 +1,5 @@
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/render_device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_test.h"
 #include "engine/ui/widget_search.h"
@@ -68,6 +69,27 @@ TEST_F(CanvasTest, ImagesFillFromASideAndCrossFadeInGameTime) {
   Frames(30);
   EXPECT_EQ(At(90, 0).g, 0);
   EXPECT_NEAR(At(110, 0).g, 191, 3);
+}
+
+TEST_F(CanvasTest, RowsOfAListJustOutOfSightAreReadAheadButNotDrawn) {
+  struct Device : CountingDevice {
+    void ReplaceRows(DeviceTexture, int, Bitmap& rows) override { pixels += rows.pixels.size(); }
+    std::size_t pixels = 0;
+  } device;
+  Object& list = Add<WidgetClip>(root, {}, {200, 200}).object();
+  const auto addRow = [&](float y, const char* picture) {
+    Image& row = Add<Image>(list, {0, y}, {100, 100});
+    row.sprite = FindSprite(picture);
+    Widget::Of(row.object()).cullMargin = 0;
+  };
+  addRow(-250, "Run/logo");
+  addRow(-2500, "Enemy/rockeye0");
+  graphics().SetDevice(&device);
+  Frames(40);
+  graphics().SetDevice(nullptr);
+  EXPECT_EQ(device.quads, 0u);
+  EXPECT_EQ(device.uploads, 1u) << "only the near row's page";
+  EXPECT_GT(device.pixels, 0u);
 }
 
 }  // namespace
