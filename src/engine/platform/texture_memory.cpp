@@ -49,11 +49,17 @@ bool TextureMemory::Ready(std::size_t bytes) {
   std::scoped_lock lock(mutex_);
   if (readied_ && readiedBytes_ >= bytes + kDriversRoom) return touched_;
   if (readied_ && !touched_) return false;
-  std::free(std::exchange(readied_, nullptr));
-  // Taken here, where textures are made, so that it comes from the same part of the allocator.
+  GiveBack(std::exchange(readied_, nullptr), readiedBytes_);
+  // Taken here, where textures are made, so that it comes from the same part of the allocator. It
+  // is only needed where the heap has to grow: spare memory has been handed over before.
+  const void* const top = sbrk(0);
   readiedBytes_ = bytes + kDriversRoom;
   readied_ = std::malloc(readiedBytes_);
-  if (!readied_) return true;
+  if (!readied_ || sbrk(0) == top) {
+    std::free(std::exchange(readied_, nullptr));
+    return true;
+  }
+  if (mallinfo2().fordblks > kSpareBeforeGrowing + bytes) Trim();
   AdviseLargePages(readied_, readiedBytes_);
   touched_ = false;
   framesReadied_ = 0;
@@ -62,22 +68,23 @@ bool TextureMemory::Ready(std::size_t bytes) {
 }
 
 void TextureMemory::BeforeCreating(std::size_t bytes) {
-  ReleaseReadied();
+  void* const readied = TakeReadied();
   const void* const top = sbrk(0);
   // Asks for large pages where the allocator is about to put the texture.
   void* block = std::malloc(bytes);
-  if (!block) return;
   const bool grew = sbrk(0) != top;
-  AdviseLargePages(block, bytes);
+  if (block && !readied) AdviseLargePages(block, bytes);
   std::free(block);
   if (grew && mallinfo2().fordblks > kSpareBeforeGrowing + bytes) Trim();
+  // Where the texture fits spare memory, what was readied would only lie spare beside it.
+  if (readied) grew ? std::free(readied) : GiveBack(readied, readiedBytes_);
 }
 
 void TextureMemory::NextFrame() {
   {
     std::scoped_lock lock(mutex_);
     if (readied_ && touched_ && ++framesReadied_ > kFramesReadiedAtMost) {
-      std::free(std::exchange(readied_, nullptr));
+      GiveBack(std::exchange(readied_, nullptr), readiedBytes_);
     }
   }
   framesOfPlenty_ = freed_ > kFreedBetweenTrims ? framesOfPlenty_ + 1 : 0;
@@ -90,12 +97,21 @@ void TextureMemory::Trim() {
   framesOfPlenty_ = 0;
 }
 
-void TextureMemory::ReleaseReadied() {
+void* TextureMemory::TakeReadied() {
   std::unique_lock lock(mutex_);
-  if (!readied_) return;
   // The texture is wanted now: better to wait for the rest than to touch it here.
-  wake_.wait(lock, [&] { return touched_; });
-  std::free(std::exchange(readied_, nullptr));
+  wake_.wait(lock, [&] { return !readied_ || touched_; });
+  return std::exchange(readied_, nullptr);
+}
+
+void TextureMemory::GiveBack(void* block, std::size_t bytes) {
+  if (!block) return;
+  // Only whole pages of its own, while it still is: the allocator writes at its edges.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  std::free(block);
 }
 
 void TextureMemory::Touch(std::stop_token stop) {

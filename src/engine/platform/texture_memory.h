@@ -27,8 +27,10 @@ class TextureMemory {
 
  private:
   void Trim();
-  // Lets go of the readied block, into the allocator's spare memory.
-  void ReleaseReadied();
+  // Once the other thread is done with it.
+  void* TakeReadied();
+  // Frees a block, and its pages with it.
+  static void GiveBack(void* block, std::size_t bytes);
   void Touch(std::stop_token stop);
 
   std::size_t freed_ = 0;
