@@ -69,12 +69,15 @@ void Texture::ReadRows(int firstRow, Bitmap& band) const {
       texels_);
 }
 
-std::pair<int, int> Texture::RowsChangedSince(int revision) const {
-  int first = 0;
-  int end = static_cast<int>(rowRevisions_.size());
-  while (first < end && rowRevisions_[first] <= revision) ++first;
-  while (first < end && rowRevisions_[end - 1] <= revision) --end;
-  return {first, end};
+std::vector<std::pair<int, int>> Texture::RowsChangedSince(int revision) const {
+  std::vector<std::pair<int, int>> runs;
+  const int rows = static_cast<int>(rowRevisions_.size());
+  for (int row = 0; row < rows; ++row) {
+    if (rowRevisions_[row] <= revision) continue;
+    if (runs.empty() || runs.back().second != row) runs.emplace_back(row, row);
+    runs.back().second = row + 1;
+  }
+  return runs;
 }
 
 }  // namespace nivalune

@@ -40,8 +40,9 @@ class Texture {
 
   std::uint64_t id() const { return id_; }  // Never reused, unlike an address.
   int revision() const { return revision_; }
-  // The first row and the one after the last that were written since that revision.
-  std::pair<int, int> RowsChangedSince(int revision) const;
+  // The runs of rows written since that revision, each as its first row and the one after its
+  // last. Glyphs go onto shelves far apart, and the rows between them need not be sent again.
+  std::vector<std::pair<int, int>> RowsChangedSince(int revision) const;
 
  private:
   template <typename Texels>

@@ -168,11 +168,12 @@ std::size_t TextureCache::ReadBand(const Key& key, Entry& entry) {
 void TextureCache::CopyChangedRows(const Key& key, Entry& entry) {
   const Texture& texture = *entry.texture;
   if (entry.revision == texture.revision()) return;
-  const auto [first, end] = texture.RowsChangedSince(entry.revision);
-  for (int row = first; row < end; row += TextureFile::kBandRows) {
-    band_.Resize(texture.width(), std::min(TextureFile::kBandRows, end - row));
-    texture.ReadRows(row, band_);
-    SendBand(key, entry, row);
+  for (const auto& [first, end] : texture.RowsChangedSince(entry.revision)) {
+    for (int row = first; row < end; row += TextureFile::kBandRows) {
+      band_.Resize(texture.width(), std::min(TextureFile::kBandRows, end - row));
+      texture.ReadRows(row, band_);
+      SendBand(key, entry, row);
+    }
   }
   entry.revision = texture.revision();
 }

@@ -180,6 +180,25 @@ TEST_F(GraphicsTest, AGrowingPictureShowsItsCopyWhileTheLargerIsReadAheadInQuiet
   EXPECT_EQ(device.sizes.back(), (std::pair{1288, 288}));
 }
 
+TEST(TextureCacheTest, OnlyTheRowsOfAPageInMemoryThatChangedAreSentAgain) {
+  struct Device : CountingDevice {
+    void ReplaceRows(DeviceTexture, int firstRow, Bitmap& rows) override {
+      sent.push_back({firstRow, rows.height});
+    }
+    std::vector<std::pair<int, int>> sent;
+  } device;
+  Texture page(Coverage(8, 300));
+  TextureCache cache(device);
+  cache.Want(page, false, 1);
+  cache.Load();
+  device.sent.clear();
+  page.Write(0, 10, Coverage(2, 3));
+  page.Write(4, 250, Coverage(2, 2));
+  cache.Want(page, false, 1);
+  cache.Load();
+  EXPECT_THAT(device.sent, ElementsAre(std::pair{10, 3}, std::pair{250, 2}));
+}
+
 TEST_F(GraphicsTest, EachTexelOfAShrunkPageIsTheMeanOfWhatItCovers) {
   const Texture& page = *FindSprite("Run/logo")->texture;
   const auto read = [&](int width, int height) {
