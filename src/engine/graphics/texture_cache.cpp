@@ -20,6 +20,8 @@ constexpr float kBlurredBelow = 0.78f;
 constexpr float kJaggedAbove = 2.7f;
 // While a larger copy is read, a smaller one stands in for it if it is no blurrier than this.
 constexpr float kBlurredAtWorst = 0.45f;
+// A new page this large is worth showing from its next level at first.
+constexpr std::size_t kStoodInFrom = 4 << 20;
 // A level that has far more than it needs is held shrunk, in steps of a quarter of an octave, but
 // with a texel to a pixel at least. That is worth its work only for large pages.
 constexpr int kShrinkSteps = 4;
@@ -43,25 +45,40 @@ TextureCache::~TextureCache() {
 const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
                                         float texelsPerPixel, Need need) {
   const Key key = KeyFor(texture, silhouette, texelsPerPixel, need);
+  const bool seenBefore = HeldAny(key);
+  Entry& entry = EntryFor(texture, key);
+  entry.lastWanted = frame_;
+  if (need == Need::kSoon || Finished(entry)) {
+    if (need == Need::kNow) entry.lastDrawn = frame_;
+    return entry.handle;
+  }
+  // Rather than hold up the frame, a picture that grows past its copy shows that copy a little
+  // blurred while the larger one is read ahead, and so does a large page that is new, from its
+  // next level if that is fit to be kept: a scene comes in sooner.
+  Entry* standIn = SmallerFinished(texture, key, texelsPerPixel);
+  const Key next{key.texture, silhouette, key.level + 1};
+  if (!standIn && !seenBefore && entry.bytes >= kStoodInFrom && next.level < Texture::kLevels &&
+      texelsPerPixel / Reduction(texture, next) >= kBlurredBelow) {
+    standIn = &EntryFor(texture, next);
+  }
+  Entry& shown = standIn ? *standIn : entry;
+  shown.lastWanted = shown.lastDrawn = frame_;
+  return shown.handle;
+}
+
+bool TextureCache::HeldAny(const Key& key) const {
+  const auto held = entries_.lower_bound({key.texture, key.silhouette, 0});
+  return held != entries_.end() && held->first < Key{key.texture, key.silhouette, Texture::kLevels};
+}
+
+TextureCache::Entry& TextureCache::EntryFor(const Texture& texture, const Key& key) {
   auto found = entries_.find(key);
   if (found == entries_.end()) {
     const std::size_t bytes = sizeof(Pixel) * Width(texture, key) * Height(texture, key);
     found = entries_.emplace(key, Entry{&texture, bytes}).first;
     bytes_ += bytes;
   }
-  Entry& entry = found->second;
-  entry.lastWanted = frame_;
-  if (need == Need::kSoon) return entry.handle;
-  // A picture that grows past its copy shows that copy a little blurred while the larger one is
-  // read ahead, rather than hold up the frame.
-  if (!Finished(entry)) {
-    if (Entry* const smaller = SmallerFinished(texture, key, texelsPerPixel)) {
-      smaller->lastWanted = smaller->lastDrawn = frame_;
-      return smaller->handle;
-    }
-  }
-  entry.lastDrawn = frame_;
-  return entry.handle;
+  return found->second;
 }
 
 TextureCache::Entry* TextureCache::SmallerFinished(const Texture& texture, const Key& wanted,
@@ -74,7 +91,8 @@ TextureCache::Entry* TextureCache::SmallerFinished(const Texture& texture, const
        ++held) {
     Entry& entry = held->second;
     const float density = texelsPerPixel / Reduction(texture, held->first);
-    if (Finished(entry) && density < kBlurredBelow && density >= bestDensity) {
+    const bool smaller = Reduction(texture, held->first) > Reduction(texture, wanted);
+    if (Finished(entry) && smaller && density >= bestDensity) {
       best = &entry;
       bestDensity = density;
     }

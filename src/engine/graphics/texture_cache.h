@@ -58,6 +58,9 @@ class TextureCache {
   };
 
   static bool Finished(const Entry& entry) { return entry.handle && !entry.unread; }
+  // Whether any copy of that texture is held, read or not.
+  bool HeldAny(const Key& key) const;
+  Entry& EntryFor(const Texture& texture, const Key& key);
   // The sharpest copy of a picture that is held whole, but with fewer texels than it wants.
   Entry* SmallerFinished(const Texture& texture, const Key& wanted, float texelsPerPixel);
   Key KeyFor(const Texture& texture, bool silhouette, float texelsPerPixel, Need need) const;

@@ -180,6 +180,31 @@ TEST_F(GraphicsTest, AGrowingPictureShowsItsCopyWhileTheLargerIsReadAheadInQuiet
   EXPECT_EQ(device.sizes.back(), (std::pair{1288, 288}));
 }
 
+TEST_F(GraphicsTest, ALargeNewPageIsShownFromItsNextLevelWhileTheSharpOneIsReadAhead) {
+  struct Device : CountingDevice {
+    DeviceTexture CreateTexture(int width, int height) override {
+      widths.push_back(width);
+      return CountingDevice::CreateTexture(width, height);
+    }
+    std::vector<int> widths;
+  } device;
+  const Texture& page = *FindSprite("Tale/ichikaRun0")->texture;
+  ASSERT_EQ(page.width(), 1920);
+  TextureCache cache(device);
+  const auto shown = [&] {
+    const DeviceTexture& handle = cache.Want(page, false, 1.25f);
+    cache.Load();
+    return handle;
+  };
+  const DeviceTexture first = shown();
+  EXPECT_THAT(device.widths, ElementsAre(1280)) << "its next level alone is read at once";
+  int frames = 1;
+  while (shown() == first && frames < 100) ++frames;
+  EXPECT_THAT(device.widths, ElementsAre(1280, 1920));
+  EXPECT_GT(frames, 10) << "read a little at a time";
+  EXPECT_LT(frames, 100);
+}
+
 TEST(TextureCacheTest, OnlyTheRowsOfAPageInMemoryThatChangedAreSentAgain) {
   struct Device : CountingDevice {
     void ReplaceRows(DeviceTexture, int firstRow, Bitmap& rows) override {
