@@ -19,7 +19,7 @@ find_package(box2d REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-                  sdl2 libpng libzstd freetype2 harfbuzz openal sndfile libcurl libcrypto pugixml)
+                  sdl2 libpng libzstd freetype2 harfbuzz sndfile libcurl libcrypto pugixml)
 
 # Sets `result` to every source file under the given folders.
 function(sources_in result)

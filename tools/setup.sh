@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache mold
   libsdl2-dev libpng-dev libzstd-dev libfreetype-dev libharfbuzz-dev
   libgl1 libegl1 libgl1-mesa-dri
-  libbox2d-dev libopenal-dev libsndfile1-dev libcurl4-openssl-dev libssl-dev ca-certificates
+  libbox2d-dev libsndfile1-dev libcurl4-openssl-dev libssl-dev ca-certificates
   libpugixml-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   python3 python3-pil python3-numpy librsvg2-bin fontconfig

@@ -132,7 +132,7 @@ void Run(std::vector<std::string> subjects) {
   if (subjects.empty()) subjects = {"launch", "scenes", "levels", "story", "marathon", "changes"};
   setenv("BENCH_FOLDER", ProgramFolder().c_str(), 1);
   // Sound is decoded and mixed as ever, but needs no hardware and disturbs nobody.
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Report report;
   for (const std::string& subject : subjects) report.Add(subject);
 }

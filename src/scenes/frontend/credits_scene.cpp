@@ -23,7 +23,7 @@ constexpr Credit kPackages[] = {
     {"Letters", "M PLUS and DejaVu fonts, FreeType, HarfBuzz"},
     {"Pictures", "librsvg, libpng, Pillow, NumPy, zstd, iso-flags"},
     {"Instruments", "MuseScore General, after FluidR3"},
-    {"Sound", "OpenAL Soft, libsndfile, FluidSynth, abcMIDI, SoX"},
+    {"Sound", "SDL, libsndfile, FluidSynth, abcMIDI, SoX"},
     {"Files and the web", "libcurl, OpenSSL, pugixml, nlohmann JSON, fmt"},
 };
 

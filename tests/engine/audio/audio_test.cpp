@@ -118,7 +118,7 @@ TEST_F(AudioTest, ASilentGameKeepsTheSameTimeAsAMixedOne) {
 
 TEST_F(AudioTest, NoSoundDeviceGivesASilentGameAndNoComplaint) {
   const auto playWithoutADevice = [&] {
-    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
     Audio audio(resources_, AudioMode::kDevice);
     const auto beep = audio.Play(AudioClip::Sound("beep"));
