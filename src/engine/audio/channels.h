@@ -33,6 +33,7 @@ class Channels {
   // Changed over a few milliseconds, so that it does not click.
   void SetVolume(int channel, float volume);
 
+  // Of a stream: the frames fed and not yet mixed.
   size_t Queued(int channel) const;
   // There must be room for them. `last` says that no more will come.
   void Feed(int channel, std::span<const int16_t> samples, bool last);
