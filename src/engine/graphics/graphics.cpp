@@ -55,6 +55,7 @@ Bitmap Graphics::Screenshot() {
     offscreen_.reset();
     offscreen_ = std::make_unique<Window>(Window::Offscreen{size});
     offscreenPainter_ = std::make_unique<Painter>(offscreen_->device());
+    offscreenPainter_->textures().standIns = false;
   }
   // Screenshots are far apart in game time.
   offscreenPainter_->textures().MarkAllStale();

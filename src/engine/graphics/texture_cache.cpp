@@ -48,7 +48,7 @@ const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
   const bool seenBefore = HeldAny(key);
   Entry& entry = EntryFor(texture, key);
   entry.lastWanted = frame_;
-  if (need == Need::kSoon || Finished(entry)) {
+  if (need == Need::kSoon || Finished(entry) || !standIns) {
     if (need == Need::kNow) entry.lastDrawn = frame_;
     return entry.handle;
   }

@@ -34,6 +34,10 @@ class TextureCache {
   // good until the next Load. Only a texture with a file may be wanted soon.
   const DeviceTexture& Want(const Texture& texture, bool silhouette, float texelsPerPixel,
                             Need need = Need::kNow);
+  // Whether a smaller copy may be shown while the one wanted is read ahead. A still has no later
+  // frames to bring that one in.
+  bool standIns = true;
+
   // Ends the frame. Only now, when all that it needs is known, is it plain what may make room.
   void Load();
   // What was drawn so far is unlikely to return soon, so it may make room at once.

@@ -203,6 +203,12 @@ TEST_F(GraphicsTest, ALargeNewPageIsShownFromItsNextLevelWhileTheSharpOneIsReadA
   EXPECT_THAT(device.widths, ElementsAre(1280, 1920));
   EXPECT_GT(frames, 10) << "read a little at a time";
   EXPECT_LT(frames, 100);
+
+  TextureCache still(device);
+  still.standIns = false;
+  still.Want(page, false, 1.25f);
+  still.Load();
+  EXPECT_EQ(device.widths.back(), 1920) << "a still has no later frames to sharpen it";
 }
 
 TEST(TextureCacheTest, OnlyTheRowsOfAPageInMemoryThatChangedAreSentAgain) {
