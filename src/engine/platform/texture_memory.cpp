@@ -4,10 +4,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace nivalune {
 namespace {
@@ -24,6 +26,16 @@ constexpr std::size_t kReadiedFrom = 256 << 10;
 constexpr std::size_t kDriversRoom = 64 << 10;
 // A block that the texture it was readied for did not come to take.
 constexpr int kFramesReadiedAtMost = 60;
+
+// Whether all of its pages are in memory.
+bool Resident(void* block, std::size_t bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto address = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t start = address / page * page;
+  std::vector<unsigned char> pages((address + bytes - start + page - 1) / page);
+  if (mincore(reinterpret_cast<void*>(start), pages.size() * page, pages.data()) != 0) return false;
+  return std::ranges::all_of(pages, [](unsigned char in) { return (in & 1) != 0; });
+}
 
 void AdviseLargePages(void* block, std::size_t bytes) {
   const auto address = reinterpret_cast<std::uintptr_t>(block);
@@ -50,16 +62,18 @@ bool TextureMemory::Ready(std::size_t bytes) {
   if (readied_ && readiedBytes_ >= bytes + kDriversRoom) return touched_;
   if (readied_ && !touched_) return false;
   GiveBack(std::exchange(readied_, nullptr), readiedBytes_);
-  // Taken here, where textures are made, so that it comes from the same part of the allocator. It
-  // is only needed where the heap has to grow: spare memory has been handed over before.
+  // Taken here, where textures are made, so that it comes from the same part of the allocator and
+  // the texture takes its place. Spare memory that was given back needs readying too.
   const void* const top = sbrk(0);
   readiedBytes_ = bytes + kDriversRoom;
   readied_ = std::malloc(readiedBytes_);
-  if (!readied_ || sbrk(0) == top) {
+  if (!readied_) return true;
+  const bool grew = sbrk(0) != top;
+  if (!grew && Resident(readied_, readiedBytes_)) {
     std::free(std::exchange(readied_, nullptr));
     return true;
   }
-  if (mallinfo2().fordblks > kSpareBeforeGrowing + bytes) Trim();
+  if (grew && mallinfo2().fordblks > kSpareBeforeGrowing + bytes) Trim();
   AdviseLargePages(readied_, readiedBytes_);
   touched_ = false;
   framesReadied_ = 0;
@@ -68,16 +82,16 @@ bool TextureMemory::Ready(std::size_t bytes) {
 }
 
 void TextureMemory::BeforeCreating(std::size_t bytes) {
-  void* const readied = TakeReadied();
+  // The readied block is the best fit for the texture, which takes its place.
+  if (void* const readied = TakeReadied()) return std::free(readied);
   const void* const top = sbrk(0);
   // Asks for large pages where the allocator is about to put the texture.
   void* block = std::malloc(bytes);
+  if (!block) return;
   const bool grew = sbrk(0) != top;
-  if (block && !readied) AdviseLargePages(block, bytes);
+  AdviseLargePages(block, bytes);
   std::free(block);
   if (grew && mallinfo2().fordblks > kSpareBeforeGrowing + bytes) Trim();
-  // Where the texture fits spare memory, what was readied would only lie spare beside it.
-  if (readied) grew ? std::free(readied) : GiveBack(readied, readiedBytes_);
 }
 
 void TextureMemory::NextFrame() {
