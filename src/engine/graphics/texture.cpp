@@ -23,18 +23,16 @@ Texture::Texture(std::string path, int width, int height, float reduction, bool 
       reduction_(reduction),
       shrinkable_(shrinkable) {}
 
-Texture::Texture(Bitmap bitmap)
-    : id_(NextId()),
-      width_(bitmap.width),
-      height_(bitmap.height),
-      texels_(std::move(bitmap)),
-      rowRevisions_(height_) {}
+Texture::Texture(Bitmap bitmap) : Texture(std::variant<Bitmap, Coverage>(std::move(bitmap))) {}
 
 Texture::Texture(Coverage coverage)
+    : Texture(std::variant<Bitmap, Coverage>(std::move(coverage))) {}
+
+Texture::Texture(std::variant<Bitmap, Coverage> texels)
     : id_(NextId()),
-      width_(coverage.width),
-      height_(coverage.height),
-      texels_(std::move(coverage)),
+      width_(std::visit([](const auto& kind) { return kind.width; }, texels)),
+      height_(std::visit([](const auto& kind) { return kind.height; }, texels)),
+      texels_(std::move(texels)),
       rowRevisions_(height_) {}
 
 int Texture::width(int level) const { return std::ceil(width_ / Reduction(level)); }

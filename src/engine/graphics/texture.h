@@ -45,6 +45,7 @@ class Texture {
   std::vector<std::pair<int, int>> RowsChangedSince(int revision) const;
 
  private:
+  explicit Texture(std::variant<Bitmap, Coverage> texels);
   template <typename Texels>
   void Paste(int x, int y, const Texels& patch);
 
