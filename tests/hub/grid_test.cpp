@@ -110,6 +110,24 @@ TEST_F(GridTest, AReelTakesGemsMissesAndWins) {
   EXPECT_FALSE(Shown("Reel12"));
 }
 
+TEST_F(GridTest, ARefusalDuringTheBubblesFadeShowsItOpaqueAgain) {
+  Enter("set reelStatus[11] 0\nset nItems[13] 3");
+  Select(kItemLapisLazuli);
+  Play("click Reel12\nclick Reel12\nclick Reel12\nwait 2.2");
+  Object& bubble = *engine().stage.Find("Reel12/Canvas/ErrorPanel");
+  const Color& plate = bubble.Need<Image>().color;
+  const Color& words = bubble.Child("ErrorText").Need<Text>().color;
+  EXPECT_LT(plate.a, 0.9f);
+  EXPECT_LT(words.a, 0.9f);
+  Play("click Reel12\nwait 1.5");
+  EXPECT_EQ(plate.a, 1);
+  EXPECT_EQ(words.a, 1);
+  Wait(0.7);
+  EXPECT_LT(words.a, 0.9f) << "and then it fades again";
+  Wait(0.7);
+  EXPECT_FALSE(bubble.shown());
+}
+
 TEST_F(GridTest, AGirlWonIsFreeEvenIfTheHubIsLeftDuringTheSpin) {
   Enter("set reelStatus[10] 0\nset girlCaptured[11] true\nset nGold 750");
   Play("set girlAccessories[11] 8");

@@ -22,6 +22,12 @@ void Fade::OnLateFrame() {
 
 void Fade::Write(float alpha) { PaintOf(object()).a = alpha; }
 
+void Fade::Rewind() {
+  SetEnabled(false);
+  fading_ = false;
+  Write(initialAlpha);
+}
+
 void FadeText::DoFade() {
   Write(initialAlpha);
   Begin();

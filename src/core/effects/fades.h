@@ -19,6 +19,8 @@ class Fade : public Behaviour {
   // From `targetAlpha` back to `initialAlpha`, wherever the opacity is now.
   void ReverseFade() { Begin(targetAlpha, initialAlpha); }
   bool fading() const { return fading_; }
+  // Disables it, and puts back the opacity that it fades from.
+  void Rewind();
 
   void OnStart() override { Write(initialAlpha); }
   // Late, so that a fade begun by a routine never shows its old opacity for a frame.

@@ -7,6 +7,7 @@
 #include "core/effects/typewriter.h"
 #include "core/tables/colors.h"
 #include "core/tables/girl_data.h"
+#include "core/tables/tunables.h"
 #include "hub/grid/bar_controller.h"
 #include "hub/grid/door_manager.h"
 #include "hub/grid/error_panel.h"
@@ -46,10 +47,11 @@ Image& AddPlate(Parent parent, const char* name, const Place& place, Picture pic
 ErrorPanel& AddErrorPanel(Object& canvas) {
   auto& bubble = AddPlate(canvas, "ErrorPanel", {0, 26, 236, 62}, "Ui/bubble");
   bubble.color = kDusk;
-  Hidden(bubble).object().Add<WidgetGroup>();
+  Hidden(bubble).object().Add<FadeImage>(kErrorPanelFadeTime, 1.f, 0.f).SetEnabled(false);
   auto& panel = bubble.object().Add<ErrorPanel>();
   panel.errorText = AddLabel(bubble, "ErrorText", {0, 2, -22, -8}, "", {.size = 25, .wrap = true});
   panel.errorText->style.lineSpacing = 0.85f;
+  panel.errorText->object().Add<FadeTextDis>(kErrorPanelFadeTime, 1.f, 0.f).SetEnabled(false);
   return panel;
 }
 
