@@ -4,8 +4,10 @@
 
 #include "adventures/card_battle/card_battle_manager.h"
 #include "adventures/card_battle/card_table.h"
+#include "adventures/match/taunt_bubble.h"
 #include "adventures/match_test.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace nivalune {
 namespace {
@@ -65,6 +67,20 @@ TEST_F(CardBattle, EachOpponentIsBeatenAndLostToOnBothPlatforms) {
       EXPECT_EQ(outcomes.size(), 3);
     }
   }
+}
+
+TEST_F(CardBattle, ALineFadesWithItsBubbleAndOneSaidDuringTheFadeIsOpaqueAtOnce) {
+  TauntBubble& bubble = *Meet<CardBattleManager>("CardBattle", 0, 1).enemyBubble;
+  const Color& words = bubble.enemyTalkText->color;
+  const Color& tail = bubble.bubble[1]->color;
+  ASSERT_TRUE(WaitFor([&] { return bubble.object().shown() && words.a < 0.7f; }));
+  EXPECT_LT(tail.a, 0.9f);
+  bubble.Say("Again!");
+  Wait(3.6);
+  EXPECT_EQ(words.a, 1);
+  EXPECT_EQ(tail.a, 1);
+  Wait(0.6);
+  EXPECT_FALSE(bubble.object().shown());
 }
 
 TEST_F(CardBattle, RibbonsDealExtraCardsAndTheWeakestAreThrownAway) {

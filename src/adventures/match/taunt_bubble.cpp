@@ -1,19 +1,22 @@
 #include "adventures/match/taunt_bubble.h"
 
+#include "core/effects/fades.h"
 #include "core/effects/typewriter.h"
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace nivalune {
 namespace {
 
 constexpr float kHoldSeconds = 3.7f;
-constexpr float kFadeSeconds = 0.4f;
 
 }  // namespace
 
 void TauntBubble::Say(std::string_view line) {
   fadeTT_.Stop();
+  for (Image* part : bubble) part->object().Need<FadeOutSprite>().Rewind();
+  enemyTalkText->object().Need<FadeTextDis>().Rewind();
   // Shown afresh, so that it pops up for every line.
   object().Hide();
   object().Show();
@@ -23,13 +26,15 @@ void TauntBubble::Say(std::string_view line) {
 }
 
 Routine TauntBubble::FadeTrashTalk() {
-  float& alpha = object().Need<WidgetGroup>().alpha;
-  alpha = 1;
   co_await Seconds(kHoldSeconds);
-  while (alpha > 0) {
-    alpha = MoveTowards(alpha, 0, engine().clock.delta() / kFadeSeconds);
-    co_await NextFrame();
+  for (Image* part : bubble) {
+    auto& fade = part->object().Need<FadeOutSprite>();
+    fade.SetEnabled(true);
+    fade.Reset();
   }
+  auto& words = enemyTalkText->object().Need<FadeTextDis>();
+  words.SetEnabled(true);
+  co_await Seconds(words.duration);
   object().Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "adventures/match/result_panel.h"
 #include "adventures/match/taunt_bubble.h"
+#include "core/effects/fades.h"
 #include "core/effects/typewriter.h"
 #include "core/navigation/change_scene.h"
 #include "core/tables/colors.h"
@@ -12,6 +13,7 @@ namespace nivalune {
 namespace {
 
 constexpr Color kBubbleColor = Color::Hex(0x2E2150);
+constexpr float kTauntFadeSeconds = 0.4f;
 constexpr float kPrizeY = 90;
 constexpr Place kResultLine{0, -96, 560};
 
@@ -103,12 +105,17 @@ Animator& Animate(Image& picture) {
 
 void AddTauntBubble(Parent parent, Match& match, const Place& place, const Place& tail,
                     float tailRotation) {
-  Object& bubble = PopsInLater(AddGroup(parent, "EnemyBubble", place).object());
-  AddPicture(bubble, "Bubble", kFillParent, "Ui/bubble", {.color = kBubbleColor, .stretch = true});
+  Object& bubble = PopsInLater(AddNode(parent, "EnemyBubble", place));
+  auto& taunts = bubble.Add<TauntBubble>();
+  taunts.bubble[0] = AddPicture(bubble, "Bubble", kFillParent, "Ui/bubble",
+                                {.color = kBubbleColor, .stretch = true});
   Image& point = AddPicture(bubble, "Tail", tail, "Ui/bubbleTail", {.color = kBubbleColor});
   point.widget().pivot = point.sprite->pivot;
   point.object().rotation = tailRotation;
-  auto& taunts = bubble.Add<TauntBubble>();
+  taunts.bubble[1] = point;
+  for (Image* part : taunts.bubble) {
+    part->object().Add<FadeOutSprite>(kTauntFadeSeconds).SetEnabled(false);
+  }
   taunts.enemyTalkText = AddBody(bubble, "EnemyTalkText", Inset(16, 8, 16, 8), "",
                                  {.size = 29,
                                   .color = kWpSalmon,
@@ -116,6 +123,7 @@ void AddTauntBubble(Parent parent, Match& match, const Place& place, const Place
                                   .lineSpacing = 0.95f,
                                   .font = Font::kHeavy});
   taunts.enemyTalkText->object().Add<TypeWriterText>(0.6f);
+  taunts.enemyTalkText->object().Add<FadeTextDis>(kTauntFadeSeconds, 1.f, 0.f).SetEnabled(false);
   match.enemyBubble = taunts;
 }
 
