@@ -1,8 +1,10 @@
 #include "adventures/match/stagecraft.h"
 
+#include "core/effects/blinks.h"
 #include "core/effects/fades.h"
 #include "core/game_control.h"
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget_events.h"
 #include "engine/ui/widget_search.h"
 
@@ -33,6 +35,13 @@ void FadeBranch(Object& widget, float from, float to, float seconds) {
   WidgetGroup* group = widget.Get<WidgetGroup>();
   (group ? *group : widget.Add<WidgetGroup>()).alpha = from;
   widget.Add<FadeCanvasGroup>(seconds, from, to).DoFade();
+}
+
+void FadeOutWords(Text& words, float seconds) {
+  if (auto* blink = words.object().Get<BlinkingText>()) blink->SetEnabled(false);
+  auto& fade = words.object().Need<FadeText>();
+  fade.duration = seconds;
+  fade.DoFade();
 }
 
 Routine Glide(Object& mover, Vec2 target, float speed, float degreesPerSecond) {

@@ -94,7 +94,7 @@ Routine BattleManager::PlayerLost() {
   FadeAway(*boostBoxAttack.box, 2);
   FadeAway(*girlProfile, 2);
   FadeAway(*blockButton, 2);
-  FadeAway(blockText->object(), 2);
+  FadeOutWords(*blockText, 2);
   co_await Seconds(2.5);
   blockButton->Hide();
   SetBlocking(false);

@@ -111,8 +111,8 @@ Routine BattleManager::DoBattle() {
   systemMessageText->color = kWpSalmon;
   TheMonster().StartFighting(girlProfile->position, [this] { ChargeArrived(); });
   co_await Seconds(0.5);
-  FadeAway(sign, 0.5f);
-  FadeAway(systemMessage2->object(), 0.5f);
+  FadeOutWords(*systemMessageText, 0.5f);
+  FadeOutWords(*systemMessage2, 0.5f);
 }
 
 Routine BattleManager::ChargeHPBars() {

@@ -140,7 +140,7 @@ void BattleManager::DoMatchOver(bool won) {
   Object& line = systemMessage2->object();
   line.Need<BlinkingText>().SetEnabled(false);
   line.position.y -= kResultLineDrop;
-  FadeBranch(line, 1, 1, 1);
+  line.Need<FadeText>().Rewind();
   systemMessage2->text = timeLeft <= 0 ? "Time up - match over" : "Match over";
   systemMessage2->color = kWhite;
 }

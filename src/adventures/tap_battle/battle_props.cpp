@@ -74,7 +74,7 @@ Routine Knockout::DoKO() {
 
 Routine Knockout::FlyToBadge(Text& letter, float x) {
   Object& flier = letter.object();
-  FadeAway(flier, 0.6f);
+  flier.Need<FadeTextDis>().SetEnabled(true);
   StartRoutine(Glide(flier, {x, flier.position.y + kRiseToBadge}, kLettersMoveSpeed));
   // Scaled rather than set again in every size.
   const float smallest = kBadgeLetterSize / letter.style.size;

@@ -42,6 +42,7 @@ class BattleWeapon : public Behaviour {
 // The two letters that slide in, in slow motion, when either side is knocked out.
 class Knockout : public Behaviour {
  public:
+  // Each has a FadeTextDis, enabled when they leave for the badge.
   Ref<Text> letterK, letterO;
   // The "K.O." between the bars, which has a ChangeTextColor.
   Ref<Text> badge;

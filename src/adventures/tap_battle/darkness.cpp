@@ -37,7 +37,7 @@ Routine BattleManager::BattleDarkness() {
   StartMusic(Track::lostAndFaltering);
   matchStarted = takesInput_ = true;
   co_await Seconds(2);
-  FadeAway(systemMessage2->object());
+  FadeOutWords(*systemMessage2, 1);
 }
 
 void BattleManager::AttackDarkness() {

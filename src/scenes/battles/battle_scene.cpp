@@ -26,6 +26,9 @@ constexpr float kBeachOverscan = 1.08f;
 constexpr int kHearts = 8;
 constexpr Color kDimmed = kWhite.WithAlpha(0.65f);
 
+// Faded out by the battle, which says how long it takes.
+void AddsFadeOut(Text& words) { words.object().Add<FadeText>(1.f, 1.f, 0.f); }
+
 struct MonsterLooks {
   const char* name;
   Vec2 target;
@@ -126,6 +129,7 @@ void AddShield(Object& canvas, BattleManager& battle) {
   battle.blockText =
       AddLabel(canvas, "BlockText", {240, kGirlY - 140}, "Press & hold\nto block!", {.size = 26});
   battle.blockText->object().Add<BlinkingText>(kWhite, kDimmed);
+  AddsFadeOut(*battle.blockText);
 }
 
 // `side` is -1 on the left. Both drain towards the middle.
@@ -166,6 +170,9 @@ void AddHud(Object& canvas, BattleManager& battle) {
   const LabelOptions letter{.size = 250, .color = kSunGold, .outline = RampOf(Hue::kRed).line};
   knockout.letterK = Hidden(AddLabel(knockout, "LetterK", {-505, -40}, "K", letter));
   knockout.letterO = Hidden(AddLabel(knockout, "LetterO", {505, -40}, "O", letter));
+  for (Text* flier : {knockout.letterK.get(), knockout.letterO.get()}) {
+    flier->object().Add<FadeTextDis>(0.6f, 1.f, 0.f).SetEnabled(false);
+  }
   battle.knockout = knockout;
 }
 
@@ -180,11 +187,13 @@ void AddMessages(Object& canvas, BattleManager& battle) {
   battle.systemMessageText =
       Hidden(AddLabel(canvas, "SystemMessage", {0, 34}, "Ready?", {.size = 56}));
   battle.systemMessageText->object().Add<BlinkingText>(kWhite, kSunGold, 0.3f);
+  AddsFadeOut(*battle.systemMessageText);
   PopsIn(*battle.systemMessageText);
   battle.systemMessage2 = AddLabel(
       canvas, "SystemMessage2", {0, -46},
       "\n\n\nTap enemy repeatedly\nto attack!\n\nPress & hold shield\nto block!", {.size = 30});
   battle.systemMessage2->object().Add<BlinkingText>(kWhite, RampOf(Hue::kGold).light);
+  AddsFadeOut(*battle.systemMessage2);
 }
 
 Object& AddFlash(Object& canvas, const char* name, Color color) {
