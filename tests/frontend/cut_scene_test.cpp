@@ -3,6 +3,7 @@
 #include "core/game_control.h"
 #include "engine/engine.h"
 #include "engine/platform/services.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub/panels/reel_lines.h"
 #include "playtest/screen_contents.h"
@@ -52,6 +53,21 @@ TEST_F(CutScenes, EachEndsOnTimeAndIsSkippedWithTheSameResult) {
     Start("load Infinity\nwait 0.1\n" + way + "\nwait 1");
     EXPECT_EQ(SavedRecord().level90CutsceneShown, way == "key Escape") << way;
   }
+}
+
+TEST_F(CutScenes, ACaptionOnItsOwnFadesInAndOutWithItsPlate) {
+  Start("load Intro\nwait 35.15");
+  Object& plate = *engine().stage.Find("Caption");
+  const Color& words = plate.Child("Text").Need<Text>().color;
+  EXPECT_NEAR(plate.Need<Image>().color.a, 0.5, 0.3);
+  EXPECT_NEAR(words.a, plate.Need<Image>().color.a, 0.01);
+  Wait(5);
+  EXPECT_EQ(words.a, 1);
+  Wait(6.2);
+  EXPECT_NEAR(words.a, 0.5, 0.3);
+  EXPECT_NEAR(words.a, plate.Need<Image>().color.a, 0.01);
+  Wait(2);
+  EXPECT_FALSE(plate.shown());
 }
 
 TEST_F(CutScenes, ASeenIntroOnlyRoutesUnlessItIsReplayed) {

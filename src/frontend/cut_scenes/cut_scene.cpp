@@ -1,6 +1,7 @@
 #include "frontend/cut_scenes/cut_scene.h"
 
 #include <span>
+#include <vector>
 
 #include "core/effects/fades.h"
 #include "core/game_control.h"
@@ -10,6 +11,20 @@
 namespace nivalune {
 
 namespace {
+
+std::vector<FadeText*> CaptionFades(Object& caption) {
+  std::vector<FadeText*> fades{&caption.Need<FadeText>()};
+  for (Object* child : caption.children()) {
+    if (auto* fade = child->Get<FadeText>()) fades.push_back(fade);
+  }
+  return fades;
+}
+
+std::vector<Fade*> FadesOf(Object& part) {
+  if (auto* panel = part.Get<FadeCanvasGroup>()) return {panel};
+  const std::vector<FadeText*> caption = CaptionFades(part);
+  return {caption.begin(), caption.end()};
+}
 
 bool SkipPressed() {
   const Input& input = engine().input;
@@ -43,13 +58,15 @@ Routine CutScene::Run() {
 
 void CutScene::FadeIn(Object* part) {
   part->Show();
-  part->Need<FadeCanvasGroup>().DoFade();
+  if (auto* panel = part->Get<FadeCanvasGroup>()) return panel->DoFade();
+  for (FadeText* caption : CaptionFades(*part)) caption->DoFade();
 }
 
 void CutScene::FadeOut(Object* part, float seconds) {
-  auto& fade = part->Need<FadeCanvasGroup>();
-  if (seconds > 0) fade.duration = seconds;
-  fade.ReverseFade();
+  for (Fade* fade : FadesOf(*part)) {
+    if (seconds > 0) fade->duration = seconds;
+    fade->ReverseFade();
+  }
 }
 
 Routine CutScene::Present(Object* part, double hold, double gap) {

@@ -30,7 +30,8 @@ class CutScene : public Behaviour {
   // What the script's end and the skip both do. It loads the next scene.
   virtual void Leave() = 0;
 
-  // Everything that a script fades has a FadeCanvasGroup. A time of 0 keeps the fade's own.
+  // A part that a script fades is a panel with a FadeCanvasGroup, or a caption whose plate and
+  // words have a FadeText each. A time of 0 keeps the fades' own.
   static void FadeIn(Object* part);
   static void FadeOut(Object* part, float seconds = 0);
   // Fades it in, fades it out after `hold` seconds, and hides it `gap` seconds later.

@@ -58,10 +58,9 @@ void BuildIntroScene(Object& scene) {
       "...and locked 99 girls behind 99 doors, so that nobody could ever leave her.");
 
   AddMoon(canvas, intro);
-  text[3] = AddFaded(canvas, "Sleeper");
-  AddCaption(*text[3],
-             "Their one hope lay with Vada the moon. He had slept for a thousand years, "
-             "until one night, sixteen years ago...");
+  text[3] = AddFadedCaption(canvas,
+                            "Their one hope lay with Vada the moon. He had slept for a thousand "
+                            "years, until one night, sixteen years ago...");
   text[4] =
       Hidden(AddCaption(canvas, "...a child was born who shone so brightly that she woke him."));
   text[5] = AddPage(canvas, "Watcher", AddWatcher, "He has watched over her every night since.");

@@ -147,9 +147,8 @@ void BuildZorineScene(Object& scene) {
   AddLand(canvas, "Tale/cloudSea", 14);
   AddMoon(canvas, script);
   AddDreamer(*script.introPanel);
-  script.introText[0] = AddFaded(canvas, "Question");
-  AddCaption(
-      *script.introText[0],
+  script.introText[0] = AddFadedCaption(
+      canvas,
       "Ninety-nine doors stand open.\nAt last, Blue dares to ask the moon:\n\"Vada, who am I?\"");
   script.introText[1] = Hidden(AddCaption(
       canvas, "\"The one who leaves nobody behind. I kept your name safe for you, dear child.\""));

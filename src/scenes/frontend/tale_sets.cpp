@@ -49,6 +49,12 @@ Object& AddCaption(Parent parent, std::string words) {
   return plate.object();
 }
 
+Object& AddFadedCaption(Parent parent, std::string words) {
+  Object& plate = Hidden(AddCaption(parent, std::move(words)));
+  for (Object* part : {&plate, &plate.Child("Text")}) part->Add<FadeText>(kFadeSeconds);
+  return plate;
+}
+
 void AddMoon(Parent canvas, MoonCutScene& script) {
   Object& panel = AddFaded(canvas, "IntroPanel");
   script.introPanel = panel;

@@ -11,15 +11,19 @@ class MoonCutScene;
 
 // The height at which figures stand on a strip of land.
 inline constexpr float kGround = 372;
+// Of a page or a caption, unless a script says otherwise.
+inline constexpr float kFadeSeconds = 0.9f;
 
 // The canvas of a cut-scene, with the night that shows between its pages.
 Object& AddTheatre(Object& scene);
 // A hidden group that a script can fade.
-Object& AddFaded(Parent parent, std::string name, float seconds = 0.9f);
+Object& AddFaded(Parent parent, std::string name, float seconds = kFadeSeconds);
 // A faded group with a set, on which the view closes in slowly, and the words under it.
 Object& AddPage(Parent canvas, std::string name, const Template& set, std::string words = "");
 // Returns the plate that the words stand on.
 Object& AddCaption(Parent parent, std::string words);
+// A hidden caption that a script can fade: its plate and its words each have a FadeText.
+Object& AddFadedCaption(Parent parent, std::string words);
 void AddMoon(Parent canvas, MoonCutScene& script);
 // Infinity in the whirl of time, as the script's villain.
 void SetVillain(Object& set, CutScene& script, const char* picture, const char* desktopPicture);
