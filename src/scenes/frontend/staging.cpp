@@ -116,13 +116,17 @@ void AddFallingPetals(Parent parent, int count) {
   }
 }
 
-ScrollingObject& AddNightSky(Parent canvas) {
+template <class Sweep>
+Sweep& AddNightSky(Parent canvas) {
   Object& sky = AddNode(canvas, "NightSky");
   sky.position.x = -kSkySweep;
   Widget& stars = AddPicture(sky, "Stars", kFillParent, "Title/sky", {.stretch = true}).widget();
   stars.size.x = 2 * kSkySweep + 2;
   AddTwinkles(sky);
-  return sky.Add<ScrollingObject>(-kSkySweep, kSkySweep, kSkySweepSeconds, true);
+  return sky.Add<Sweep>(-kSkySweep, kSkySweep, kSkySweepSeconds, true);
 }
+
+template ScrollingObject& AddNightSky<ScrollingObject>(Parent canvas);
+template ScrollingObject2& AddNightSky<ScrollingObject2>(Parent canvas);
 
 }  // namespace nivalune

@@ -10,6 +10,7 @@ namespace nivalune {
 // Stagecraft for the title screen and the cut-scenes.
 
 class ScrollingObject;
+class ScrollingObject2;
 
 // Poses a widget in every frame, by the game time since it was shown.
 void Moves(Parent widget, std::function<void(Object&, float seconds)> pose);
@@ -32,7 +33,9 @@ void AddLand(Parent parent, const std::string& picture, float pixelsPerSecond = 
 // Twinkles in the upper part of the parent.
 void AddTwinkles(Parent parent, int count = 14);
 void AddFallingPetals(Parent parent, int count = 12);
-// The starry sky, and the sweep that moves it.
-ScrollingObject& AddNightSky(Parent canvas);
+// The starry sky, and the sweep that moves it: a ScrollingObject, which holds it at the height 0,
+// or a ScrollingObject2, which keeps the height that it is given.
+template <class Sweep = ScrollingObject>
+Sweep& AddNightSky(Parent canvas);
 
 }  // namespace nivalune

@@ -1,6 +1,7 @@
 #include "scenes/frontend/tale_sets.h"
 
 #include "core/effects/fades.h"
+#include "core/effects/scrolling_object.h"
 #include "core/game_control.h"
 #include "core/tables/girl_data.h"
 #include "frontend/cut_scenes/cut_scene.h"
@@ -18,7 +19,7 @@ constexpr int kHintOrder = 1;
 
 Object& AddTheatre(Object& scene) {
   Object& canvas = AddCanvas(scene, "Canvas").object();
-  AddNightSky(canvas);
+  AddNightSky<ScrollingObject2>(canvas);
   // On a plate of its own, since the credits roll beneath it.
   Image& plate = AddPicture(AddCanvas(scene, "HintCanvas", {.order = kHintOrder}), "SkipPlate",
                             {-16, -16, 196, 50, Align::kTopRight, Align::kTopRight}, "Ui/pill",
