@@ -19,7 +19,7 @@ class Widget : public Behaviour, public Anchor {
  public:
   // The object's widget, added if it has none.
   static Widget& Of(Object& object);
-  // None for a plain object, and for one that has never been shown nor passed to Of.
+  // None for a plain object.
   static const Widget* On(const Object& object) {
     return static_cast<const Widget*>(object.anchor);
   }
@@ -44,7 +44,7 @@ class Widget : public Behaviour, public Anchor {
   Vec2 AnchorPoint() const override;
   const std::vector<WidgetPart*>& parts() const { return parts_; }
 
-  void OnCreate() override { object().anchor = this; }
+  void OnAttach() override { object().anchor = this; }
 
  private:
   friend class Canvas;
@@ -80,7 +80,8 @@ class WidgetPart : public Behaviour {
   virtual void Draw(Painter&, const Rect& /*rect*/, const WidgetState&) {}
   virtual bool TakesPresses() const { return false; }
 
-  void OnCreate() final { widget().parts_.push_back(this); }
+  // Even a hidden branch's parts are known.
+  void OnAttach() final { widget().parts_.push_back(this); }
 };
 
 // Fades, locks or lets presses through a whole branch of widgets. A branch that is faded out
