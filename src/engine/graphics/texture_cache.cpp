@@ -48,8 +48,8 @@ const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
   const bool seenBefore = HeldAny(key);
   Entry& entry = EntryFor(texture, key);
   entry.lastWanted = frame_;
-  if (need == Need::kSoon || Finished(entry) || !standIns) {
-    if (need == Need::kNow) entry.lastDrawn = frame_;
+  if (need != Need::kNow || Finished(entry) || !standIns) {
+    if (need != Need::kSoon) entry.lastDrawn = frame_;
     return entry.handle;
   }
   // Rather than hold up the frame, a picture that grows or shrinks past its copy shows that copy,
@@ -143,7 +143,7 @@ TextureCache::Key TextureCache::KeyFor(const Texture& texture, bool silhouette,
   }
   // Shrinking costs a frame that needs the page at once too much. And a picture that has outgrown
   // its copy is likely to grow on, and would soon outgrow a shrunk one.
-  if (need == Need::kNow || growing ||
+  if (need != Need::kSoon || growing ||
       sizeof(Pixel) * texture.width(key.level) * texture.height(key.level) < kShrunkFrom)
     return key;
   while (key.shrink + 1 < kShrinkSteps &&

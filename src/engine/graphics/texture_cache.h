@@ -22,7 +22,8 @@ class TextureCache {
 
   enum class Need {
     kNow,
-    kSoon,  // Read a little in each frame, so that no frame is held up.
+    kSoon,     // Read a little in each frame, so that no frame is held up.
+    kWithNow,  // Not drawn, but read at once in full, with what the frame needs now.
   };
 
   explicit TextureCache(RenderDevice& device);

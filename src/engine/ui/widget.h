@@ -34,6 +34,10 @@ class Widget : public Behaviour, public Anchor {
   // Promises that its children stay this near its rectangle, so that a long list can skip drawing
   // the whole branch while it is scrolled out of sight.
   std::optional<float> cullMargin;
+  // Hidden for now but soon shown, as a chest's prize is. Its pictures are read as if it were
+  // shown, so that showing it reads nothing: with the canvas's first frame if it is foreseen by
+  // then, and ahead of time if later.
+  bool foreseen = false;
 
   void SetAnchor(Vec2 point) { anchorMin = anchorMax = point; }
   // Covers the parent, less a margin all round.
