@@ -50,6 +50,32 @@ void AdventureEventManager::SetStage() {
   }
   if (luckyNum3_ == chestEventOhCrudler || luckyNum3_ == chestEventRainbow) rainyBackground->Show();
   if (luckyNum3_ == chestEventYolo) StartRoutine(Yolo());
+  ForeseeOpening();
+}
+
+void AdventureEventManager::ForeseeOpening() {
+  std::vector<Object*> soon{&*shine, &*platform, &*textPanel, &*coButton};
+  switch (luckyNum3_) {
+    case chestEventJikaiYokoku:
+    case chestEventPremiumZenkaiten:
+    case chestEventNivalune:
+    case chestEventLomvarin:
+      break;
+    case chestEventLoveLetter:
+      for (size_t i = 0; i < letterItems.size(); ++i) {
+        letterItems[i]->sprite = FindSprite(ItemPicName(find_.items[i]));
+      }
+      soon.insert(soon.end(), {&*letter, &*loveLetter});
+      break;
+    case chestEventValuableInformation:
+      soon.insert(soon.end(), {&*letter, &*valuablePaper.sheet});
+      break;
+    default:
+      std::ranges::copy(DressPrizes(), std::back_inserter(soon));
+      if (luckyNum3_ == chestEventRainbow) soon.push_back(&*rainbow);
+      if (find_.lost) soon.push_back(&*rainyBackground);
+  }
+  for (Object* object : soon) Widget::Of(*object).foreseen = true;
 }
 
 void AdventureEventManager::OpenChest() {
@@ -91,9 +117,6 @@ void AdventureEventManager::Reveal() {
       StartRoutine(Lomvarin());
       break;
     case chestEventLoveLetter:
-      for (size_t i = 0; i < letterItems.size(); ++i) {
-        letterItems[i]->sprite = FindSprite(ItemPicName(find_.items[i]));
-      }
       StartRoutine(UnfurlPaper(*loveLetter));
       break;
     case chestEventValuableInformation:
@@ -136,8 +159,8 @@ Routine AdventureEventManager::ParkLid() {
 }
 
 // A gift lies between the two friends.
-void AdventureEventManager::TossPrizes() {
-  if (!find_.goldLabel.empty()) return TossGold();
+std::vector<Object*> AdventureEventManager::DressPrizes() {
+  if (!find_.goldLabel.empty()) return {&*goldGetCanvas};
   std::vector<Object*> row;
   for (size_t i = 0; i < find_.items.size(); ++i) {
     items[i]->sprite = FindSprite(ItemPicName(find_.items[i]));
@@ -147,6 +170,12 @@ void AdventureEventManager::TossPrizes() {
     girls[i]->Dress(find_.girls[i]);
     row.insert(i == 0 ? row.begin() : row.end(), &girls[i]->object());
   }
+  return row;
+}
+
+void AdventureEventManager::TossPrizes() {
+  if (!find_.goldLabel.empty()) return TossGold();
+  const std::vector<Object*> row = DressPrizes();
   const float spacing = std::min(kRowWidth / row.size(), kWidestSpacing);
   for (size_t i = 0; i < row.size(); ++i) {
     const float place = i - (row.size() - 1) / 2.f;

@@ -64,10 +64,14 @@ class AdventureEventManager : public Behaviour {
 
  private:
   void SetStage();
+  // The pictures of what the opening shows are read with the scene, so that it reads none.
+  void ForeseeOpening();
   void Reveal();
   void LaunchLid();
   // The lid flies and the light pours out.
   void BurstOpen();
+  // The prizes of a plain chest, dressed, from left to right.
+  std::vector<Object*> DressPrizes();
   void TossPrizes();
   void TossGold();
   void WriteLines();

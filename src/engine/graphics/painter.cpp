@@ -220,8 +220,8 @@ float Painter::Density(const Texture& texture, const Quad& sample) const {
 
 const DeviceTexture& Painter::Want(const Texture& texture, float density, const Paint& paint) {
   if (!rehearsing) return textures_.Want(texture, paint.flat, density);
-  if (texture.path().empty()) return kPlainColor;
-  return textures_.Want(texture, paint.flat, density, TextureCache::Need::kSoon);
+  if (rehearsed == TextureCache::Need::kSoon && texture.path().empty()) return kPlainColor;
+  return textures_.Want(texture, paint.flat, density, rehearsed);
 }
 
 // The device refuses a whole draw call for one texture coordinate that rounding took past an edge.

@@ -40,8 +40,10 @@ class Painter {
   // Multiplies all that is drawn. Whoever sets it puts it back.
   Color tint = kWhite;
 
-  // While set, nothing is drawn, but the textures that would be are read ahead of time.
+  // While set, nothing is drawn, but the textures that would be are read as `rehearsed` says:
+  // ahead of time, or with what the frame needs now.
   bool rehearsing = false;
+  TextureCache::Need rehearsed = TextureCache::Need::kSoon;
 
   // Covers everything drawn so far.
   void Clear(Color color);

@@ -48,14 +48,14 @@ const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
   const bool seenBefore = HeldAny(key);
   Entry& entry = EntryFor(texture, key);
   entry.lastWanted = frame_;
-  if (need == Need::kSoon || Finished(entry) || !standIns) {
-    if (need == Need::kNow) entry.lastDrawn = frame_;
+  if (need != Need::kNow || Finished(entry) || !standIns) {
+    if (need != Need::kSoon) entry.lastDrawn = frame_;
     return entry.handle;
   }
-  // Rather than hold up the frame, a picture that grows past its copy shows that copy a little
-  // blurred while the larger one is read ahead, and so does a large page that is new, from its
-  // next level if that is fit to be kept: a scene comes in sooner.
-  Entry* standIn = SmallerFinished(texture, key, texelsPerPixel);
+  // Rather than hold up the frame, a picture that grows or shrinks past its copy shows that copy,
+  // a little blurred or jagged, while the one that it wants is read ahead; and so does a large
+  // page that is new, from its next level if that is fit to be kept: a scene comes in sooner.
+  Entry* standIn = FinishedStandIn(texture, key, texelsPerPixel);
   const Key next{key.texture, silhouette, key.level + 1};
   if (!standIn && !seenBefore && entry.bytes >= kStoodInFrom && next.level < Texture::kLevels &&
       texelsPerPixel / Reduction(texture, next) >= kBlurredBelow) {
@@ -81,23 +81,29 @@ TextureCache::Entry& TextureCache::EntryFor(const Texture& texture, const Key& k
   return found->second;
 }
 
-TextureCache::Entry* TextureCache::SmallerFinished(const Texture& texture, const Key& wanted,
+TextureCache::Entry* TextureCache::FinishedStandIn(const Texture& texture, const Key& wanted,
                                                    float texelsPerPixel) {
-  Entry* best = nullptr;
-  float bestDensity = kBlurredAtWorst;
+  Entry* smaller = nullptr;
+  Entry* larger = nullptr;
+  float smallerDensity = kBlurredAtWorst;
+  float largerReduction = 0;
+  const float wantedReduction = Reduction(texture, wanted);
   for (auto held = entries_.lower_bound({wanted.texture, wanted.silhouette, 0});
        held != entries_.end() &&
        held->first < Key{wanted.texture, wanted.silhouette, Texture::kLevels};
        ++held) {
     Entry& entry = held->second;
-    const float density = texelsPerPixel / Reduction(texture, held->first);
-    const bool smaller = Reduction(texture, held->first) > Reduction(texture, wanted);
-    if (Finished(entry) && smaller && density >= bestDensity) {
-      best = &entry;
-      bestDensity = density;
+    const float reduction = Reduction(texture, held->first);
+    if (!Finished(entry)) continue;
+    if (reduction > wantedReduction && texelsPerPixel / reduction >= smallerDensity) {
+      smaller = &entry;
+      smallerDensity = texelsPerPixel / reduction;
+    } else if (reduction < wantedReduction && reduction > largerReduction) {
+      larger = &entry;
+      largerReduction = reduction;
     }
   }
-  return best;
+  return smaller ? smaller : larger;
 }
 
 void TextureCache::Load() {
@@ -137,7 +143,7 @@ TextureCache::Key TextureCache::KeyFor(const Texture& texture, bool silhouette,
   }
   // Shrinking costs a frame that needs the page at once too much. And a picture that has outgrown
   // its copy is likely to grow on, and would soon outgrow a shrunk one.
-  if (need == Need::kNow || growing ||
+  if (need != Need::kSoon || growing ||
       sizeof(Pixel) * texture.width(key.level) * texture.height(key.level) < kShrunkFrom)
     return key;
   while (key.shrink + 1 < kShrinkSteps &&

@@ -22,7 +22,8 @@ class TextureCache {
 
   enum class Need {
     kNow,
-    kSoon,  // Read a little in each frame, so that no frame is held up.
+    kSoon,     // Read a little in each frame, so that no frame is held up.
+    kWithNow,  // Not drawn, but read at once in full, with what the frame needs now.
   };
 
   explicit TextureCache(RenderDevice& device);
@@ -65,8 +66,9 @@ class TextureCache {
   // Whether any copy of that texture is held, read or not.
   bool HeldAny(const Key& key) const;
   Entry& EntryFor(const Texture& texture, const Key& key);
-  // The sharpest copy of a picture that is held whole, but with fewer texels than it wants.
-  Entry* SmallerFinished(const Texture& texture, const Key& wanted, float texelsPerPixel);
+  // Of the copies of a picture that are held whole, the sharpest with fewer texels than it wants
+  // that is not too blurred, or else the smallest with more.
+  Entry* FinishedStandIn(const Texture& texture, const Key& wanted, float texelsPerPixel);
   Key KeyFor(const Texture& texture, bool silhouette, float texelsPerPixel, Need need) const;
   static float Reduction(const Texture& texture, const Key& key);
   static int Width(const Texture& texture, const Key& key);

@@ -29,6 +29,8 @@ class Behaviour : public Tracked {
   // Stops the routines that this behaviour started.
   void StopAllRoutines();
 
+  // As it is added, before any step: for what its object has to know of it even while hidden.
+  virtual void OnAttach() {}
   // The creation step: once, when the object is first shown, even if this behaviour is disabled.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

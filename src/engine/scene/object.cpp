@@ -165,6 +165,7 @@ void Object::Attach(Behaviour* behaviour, unsigned steps) {
   behaviours_.push_back(behaviour);
   behaviour->object_ = this;
   behaviour->wantedSteps_ = steps;
+  behaviour->OnAttach();
   behaviour->Refresh();
 }
 

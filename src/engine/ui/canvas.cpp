@@ -139,19 +139,23 @@ void Canvas::Walk(const Visit& visit) const {
 }
 
 void Canvas::WalkFrom(const Object& object, WidgetState state, const Visit& visit,
-                      const Visit* culled) const {
+                      const Visit* culled, bool foreseeing) const {
   if (const Widget* widget = Widget::On(object)) {
-    if (culled && IsOutOfSight(*widget, state)) return (*culled)(*widget, state);
+    if (culled && (!object.active() || IsOutOfSight(*widget, state))) {
+      return (*culled)(*widget, state);
+    }
     visit(*widget, state);
   }
   HandDown(object, state);
   for (const Object* child : object.children()) {
     const Widget* widget = Widget::On(*child);
-    if (!child->shown() || (widget && widget->canvas_)) continue;
+    const bool foreseen = widget && widget->foreseen && (culled || foreseeing);
+    // Below a branch that is shown, or that is walked as if it were, `active` is being shown.
+    if ((!child->active() && !foreseen) || (widget && widget->canvas_)) continue;
     WidgetState own = state;
     own.toScreen = state.toScreen * DrawnLocalMatrix(*child);
     ApplyParts(*child, &WidgetPart::Affect, own);
-    WalkFrom(*child, own, visit, culled);
+    WalkFrom(*child, own, visit, culled, foreseeing);
   }
 }
 
@@ -168,14 +172,21 @@ void Canvas::Draw(Painter& painter, const Affine&) {
     painter.PopClip();
   };
   const Visit foresee = [&](const Widget& widget, const WidgetState& state) {
-    if (painter.rehearsing || !graphics().TurnToForesee(widget.object().serial())) return;
+    // What is foreseen from the first is read with what is shown then, as a scene loads.
+    const bool now = !drawn_ && !widget.object().active();
+    if (painter.rehearsing || (!now && !graphics().TurnToForesee(widget.object().serial()))) {
+      return;
+    }
     const std::optional<WidgetState> foreseen = Foreseen(widget, state);
     if (!foreseen) return;
     painter.rehearsing = true;
-    WalkFrom(widget.object(), *foreseen, draw, nullptr);
+    if (now) painter.rehearsed = TextureCache::Need::kWithNow;
+    WalkFrom(widget.object(), *foreseen, draw, nullptr, true);
     painter.rehearsing = false;
+    painter.rehearsed = TextureCache::Need::kSoon;
   };
   WalkFrom(object(), StateOf(object()), draw, &foresee);
+  drawn_ = true;
 }
 
 std::vector<Canvas*> Canvas::All() {

@@ -51,11 +51,13 @@ class Canvas : public Drawable {
   // `toScreen` is that of `top`, the outermost canvas's object or else the object itself.
   static WidgetState Inherit(const Object& object, const Object& top, const Affine& toScreen);
   Affine ScreenMatrix() const;
-  // Widgets out of sight are left out, and handed to `culled` if there is one.
-  void WalkFrom(const Object& object, WidgetState state, const Visit& visit,
-                const Visit* culled) const;
+  // Widgets out of sight, and hidden ones that are foreseen, are left out and handed to `culled`
+  // if there is one. With `foreseeing`, hidden ones that are foreseen are walked as if shown.
+  void WalkFrom(const Object& object, WidgetState state, const Visit& visit, const Visit* culled,
+                bool foreseeing = false) const;
 
   Space where_;
+  bool drawn_ = false;
 };
 
 // In pixels.

@@ -19,7 +19,7 @@ class Widget : public Behaviour, public Anchor {
  public:
   // The object's widget, added if it has none.
   static Widget& Of(Object& object);
-  // None for a plain object, and for one that has never been shown nor passed to Of.
+  // None for a plain object.
   static const Widget* On(const Object& object) {
     return static_cast<const Widget*>(object.anchor);
   }
@@ -34,6 +34,10 @@ class Widget : public Behaviour, public Anchor {
   // Promises that its children stay this near its rectangle, so that a long list can skip drawing
   // the whole branch while it is scrolled out of sight.
   std::optional<float> cullMargin;
+  // Hidden for now but soon shown, as a chest's prize is. Its pictures are read as if it were
+  // shown, so that showing it reads nothing: with the canvas's first frame if it is foreseen by
+  // then, and ahead of time if later.
+  bool foreseen = false;
 
   void SetAnchor(Vec2 point) { anchorMin = anchorMax = point; }
   // Covers the parent, less a margin all round.
@@ -44,7 +48,7 @@ class Widget : public Behaviour, public Anchor {
   Vec2 AnchorPoint() const override;
   const std::vector<WidgetPart*>& parts() const { return parts_; }
 
-  void OnCreate() override { object().anchor = this; }
+  void OnAttach() override { object().anchor = this; }
 
  private:
   friend class Canvas;
@@ -80,7 +84,8 @@ class WidgetPart : public Behaviour {
   virtual void Draw(Painter&, const Rect& /*rect*/, const WidgetState&) {}
   virtual bool TakesPresses() const { return false; }
 
-  void OnCreate() final { widget().parts_.push_back(this); }
+  // Even a hidden branch's parts are known.
+  void OnAttach() final { widget().parts_.push_back(this); }
 };
 
 // Fades, locks or lets presses through a whole branch of widgets. A branch that is faded out

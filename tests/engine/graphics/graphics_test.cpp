@@ -180,6 +180,23 @@ TEST_F(GraphicsTest, AGrowingPictureShowsItsCopyWhileTheLargerIsReadAheadInQuiet
   EXPECT_EQ(device.sizes.back(), (std::pair{1288, 288}));
 }
 
+TEST_F(GraphicsTest, AShrinkingPictureShowsItsLargerCopyWhileTheSmallerIsReadAhead) {
+  const Texture& logo = *FindSprite("Run/logo")->texture;
+  const Texture page(logo.path(), logo.width(), logo.height(), 2, true);
+  TextureCache cache(device_);
+  const auto shown = [&](float density) {
+    const DeviceTexture handle = cache.Want(page, false, density);
+    cache.Load();
+    return handle;
+  };
+  shown(0.8);
+  const DeviceTexture whole = shown(0.8);
+  ASSERT_NE(whole, 0u);
+  EXPECT_EQ(shown(3.6), whole) << "as a picture pops in, nothing is read at once";
+  EXPECT_EQ(device_.uploads, 2u) << "the smaller copy is read ahead";
+  EXPECT_NE(shown(3.6), whole);
+}
+
 TEST_F(GraphicsTest, ALargeNewPageIsShownFromItsNextLevelWhileTheSharpOneIsReadAhead) {
   struct Device : CountingDevice {
     DeviceTexture CreateTexture(int width, int height) override {

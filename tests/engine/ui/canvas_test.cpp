@@ -92,5 +92,28 @@ TEST_F(CanvasTest, RowsOfAListJustOutOfSightAreReadAheadButNotDrawn) {
   EXPECT_GT(device.pixels, 0u);
 }
 
+TEST_F(CanvasTest, AForeseenHiddenBranchIsReadWithTheFirstFrameOrLaterAheadButNotDrawn) {
+  CountingDevice device;
+  const auto addHidden = [&](Object& parent, const char* picture, bool foreseen) -> Object& {
+    Image& image = Add<Image>(parent, {}, {100, 100});
+    image.sprite = FindSprite(picture);
+    image.object().Hide();
+    Widget::Of(image.object()).foreseen = foreseen;
+    return image.object();
+  };
+  Object& prize = addHidden(root, "Run/logo", true);
+  addHidden(prize, "Items/01", true);
+  addHidden(prize, "Ui/coin", false);
+  addHidden(root, "Enemy/rockeye0", false);
+  graphics().SetDevice(&device);
+  Frames();
+  EXPECT_EQ(device.uploads, 2u) << "the foreseen pages alone, at once";
+  addHidden(root, "Chest/letter", true);
+  Frames(40);
+  graphics().SetDevice(nullptr);
+  EXPECT_EQ(device.uploads, 3u) << "one foreseen later is read ahead";
+  EXPECT_EQ(device.quads, 0u);
+}
+
 }  // namespace
 }  // namespace nivalune
