@@ -93,8 +93,11 @@ def spikey(phase):
             + at(0, -20, at(0, -33, body), r=-5 + 4 * wave(phase), s=squash, sx=2 - squash))
 
 
-def rockeye(gaze=0.0, lid=.25):
-    """A boulder crowned with crystals; gaze runs from -1 to 1 and the lid from 0 (open) to 1."""
+ROCKEYE_SOCKET = ring(-3, -44, 26, 22)
+
+
+def rockeye_rock():
+    """A boulder crowned with crystals, with an empty eye socket for `rockeye_eye` to fill."""
     def crystal(x, y, turn, size):
         return at(x, y, cel("M-9,6 -10,-17 0,-34 10,-17 9,6Z", CRYSTAL, 3 / size, (-9, 0),
                             stroke("M-5,-16 -1,-25", CRYSTAL.light, 3)), r=turn, s=size)
@@ -104,17 +107,25 @@ def rockeye(gaze=0.0, lid=.25):
              + stroke("M48,-26l-10,4 -3,9M-44,-52l8,2 2,6", GRANITE.line, 2.2)
              + cel(scallop(34, 2, 20, 13, 8), GREEN, 2.2, (-1, -3))
              + cel(scallop(-40, 3, 12, 9, 7), GREEN, 2.2, (-1, -3)))
-    socket = ring(-3, -44, 26, 22)
+    return (crystal(-30, -64, -42, .8) + crystal(33, -62, 46, .85) + crystal(-14, -73, -16, .95)
+            + crystal(18, -72, 22, .8) + crystal(2, -75, 3, 1.1)
+            + cel(rock, GRANITE, 3.6, (-6, -5), marks, rim=5) + shape(ROCKEYE_SOCKET, "#fffdf2")
+            + stroke("M-17,-11l7,-4 7,4 7,-4 7,4", GRANITE.line, 2.8))
+
+
+def rockeye_eye(gaze=0.0, lid=.25):
+    """What fills the socket: gaze runs from -1 to 1 and the lid from 0 (open) to 1."""
     edge = -68 + 47 * lid
     ball = at(-3 + 10 * gaze, -42, dot(0, 0, 14.5, fade(RED.shade, GOLD.base), RED.line, 2),
               oval(0, 0, 4.6, 10, INK), dot(-6, -4, 3.8, "#fff"))
     eyelid = shape(f"M-34,-72V{edge - 3:.1f}Q-3,{edge + 9:.1f} 28,{edge - 3:.1f}V-72Z",
                    GRANITE.shade, GRANITE.line, 3.4)
-    return (crystal(-30, -64, -42, .8) + crystal(33, -62, 46, .85) + crystal(-14, -73, -16, .95)
-            + crystal(18, -72, 22, .8) + crystal(2, -75, 3, 1.1)
-            + cel(rock, GRANITE, 3.6, (-6, -5), marks, rim=5) + shape(socket, "#fffdf2")
-            + clip(socket, ball, eyelid) + stroke(socket, GRANITE.line, 3.4)
-            + stroke("M-17,-11l7,-4 7,4 7,-4 7,4", GRANITE.line, 2.8))
+    return clip(ROCKEYE_SOCKET, ball, eyelid) + stroke(ROCKEYE_SOCKET, GRANITE.line, 3.4)
+
+
+def rockeye(gaze=0.0, lid=.25):
+    """The whole of it, in one picture."""
+    return rockeye_rock() + rockeye_eye(gaze, lid)
 
 
 def bird(phase, dizzy=False, boss=False):

@@ -26,14 +26,19 @@ def square(half):
     return Reach(half, half, half, half)
 
 
+# Around the rockeye's socket and its line; it lies wholly above the pivot.
+ROCKEYE_SOCKET = Reach(32, 69, 26, -19)
+
+
 def add_enemy(sheet, kind, giant=False):
     """A giant has the same size on the sheet, with the texels to be shown three times as large."""
     glances = ((-1, .3), (-.5, .3), (0, .22), (.5, .3), (1, .3), (-1, .65), (-1, 1))
     movements = dict(
         walker=lambda: [("walker", Reach(58, 114, 66, 6), cycle(enemies.walker, 8, boss=giant))],
         spikey=lambda: [("spikey", Reach(70, 124, 68, 6), cycle(enemies.spikey, 6))],
-        rockeye=lambda: [("rockeye", Reach(58, 116, 60, 4),
-                          [enemies.rockeye(*g) for g in glances])],
+        # Only the eye moves, so the rock is drawn once and the socket's pictures lie over it.
+        rockeye=lambda: [("rockeyeRock", Reach(58, 116, 60, 4), [enemies.rockeye_rock()]),
+                         ("rockeye", ROCKEYE_SOCKET, [enemies.rockeye_eye(*g) for g in glances])],
         bird=lambda: [("bird", Reach(78, 62, 72, 54), cycle(enemies.bird, 6, boss=giant)),
                       ("birdDizzy", Reach(78, 66, 72, 54),
                        cycle(enemies.bird, 4, dizzy=True, boss=giant))],

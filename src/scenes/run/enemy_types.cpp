@@ -13,6 +13,7 @@ namespace nivalune {
 namespace {
 
 constexpr float kGiantFrom = 1.5f;
+constexpr float kBehindAtSameOrder = 0.01f;
 constexpr float kWeakSpotMargin = 0.05f;
 // Enough for a walker to shove a box, and to turn without being held back by its load.
 constexpr float kEnemyMass = 20;
@@ -172,6 +173,10 @@ void BuildRockeye(LevelBuild& level, const MapObject& entry) {
   const std::vector<Sprite> pictures = std::exchange(stare.frames, {});
   for (const int glance : kGlances) stare.frames.push_back(pictures.at(glance));
   enemy.animator.AddClip("idle", std::move(stare));
+  // The pictures are of the eye alone; the rock lies behind it, at the same order.
+  Object& rock = enemy.object.Child("Look").AddChild("Rock");
+  rock.z = kBehindAtSameOrder;
+  rock.Add<SpriteRenderer>(enemy.Moves("rockeyeRock", 1).FrameAt(0), kOrderEnemy);
 }
 
 void BuildBird(LevelBuild& level, const MapObject& entry) {
