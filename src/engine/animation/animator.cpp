@@ -12,6 +12,8 @@ namespace nivalune {
 // Steps every animator once a frame, in the order of their making.
 class Animators : public System {
  public:
+  using NamedClip = Animator::NamedClip;
+
   void Animate() override {
     // By index: an event may make more.
     for (std::size_t i = 0; i < all.size(); ++i) all[i]->Step();
@@ -27,8 +29,9 @@ class Animators : public System {
   static void ForeseeFrames(const Animator& animator) {
     if (!animator.running() || !animator.renderer_ || !graphics().Near(*animator.renderer_)) return;
     const Texture* last = nullptr;
-    for (const auto& [name, clip] : animator.clips_) {
-      for (const Sprite frame : clip.frames) {
+    for (const NamedClip& named : animator.clips_) {
+      if (!animator.foreseesUnplayed && !std::ranges::count(animator.played_, &named)) continue;
+      for (const Sprite frame : named.second.frames) {
         if (!frame || std::exchange(last, frame->texture) == frame->texture) continue;
         graphics().Foresee(frame, animator.renderer_->object());
       }
@@ -111,6 +114,7 @@ void Animator::Begin(const NamedClip* clip) {
   nextEvent_ = 0;
   underWay_ = false;
   ++plays_;
+  if (!std::ranges::count(played_, clip)) played_.push_back(clip);
 }
 
 void Animator::FollowRules() {

@@ -24,6 +24,10 @@ class Animator : public Behaviour {
   // Takes the frames, for a widget. Without it they go to the first SpriteRenderer on the object
   // or below it.
   std::function<void(Sprite)> showFrame;
+  // Reads ahead the frames of every clip, so that none holds up the frame that first shows it.
+  // Without, only those of clips that it has played: for a figure with many small clips, of which
+  // a scene may play few.
+  bool foreseesUnplayed = true;
 
   Animator& AddClip(std::string name, Clip clip);
   // Plays the clip when the parameter takes that value; of several rules that hold, the first
@@ -65,6 +69,7 @@ class Animator : public Behaviour {
   std::map<std::string, int, std::less<>> parameters_;
   std::map<std::string, std::string, std::less<>> triggers_;
   std::vector<Rule> rules_;
+  std::vector<const NamedClip*> played_;
   Ref<SpriteRenderer> renderer_;
   const NamedClip* first_ = nullptr;
   const NamedClip* current_ = nullptr;

@@ -151,6 +151,8 @@ void DressRunner(Object& object, Heroine who, int order) {
   const PoseClip& own = who == Heroine::kZorine ? kZorineReady : kIchikaRoll;
   object.Add<SpriteRenderer>(folder + "stand0", order);
   Animator& animator = object.Add<Animator>();
+  // Most levels want only some of her movements, each on a small page of its own.
+  animator.foreseesUnplayed = false;
   for (const PoseClip& pose : kPoses) animator.AddClip(pose.name, ClipOf(folder, pose));
   animator.AddClip(own.name, ClipOf(folder, own))
       .AddClip("wade", Cycle(folder + "wade", 16))
