@@ -42,3 +42,5 @@ def add_runner(sheet, name, costume, running_face):
         add_poses(sheet, f"{name}/{movement}", costume, reach, frames)
     add_frames(sheet, f"{name}/angel", Reach(80, 146, 80, 14),
                [angel(costume, i / 4) for i in range(4)], RIG_TO_RUN)
+    # Seen only when she falls: what a sheet adds next has a page of its own.
+    sheet.new_page()
