@@ -317,6 +317,16 @@ TEST_F(GraphicsTest, WhatIsNearlyInSightIsReadAheadALittleAtATimeAndWhatIsFarIsN
     Run(0.02);
     EXPECT_GT(std::exchange(device.pixels, 0), 0) << (comes == &far ? "frames" : "picture");
   }
+
+  // One that reads ahead only what it has played: its first walk is read when it comes.
+  Object& newcomer = addActor({}, FindSprite("Enemy/spikey0"));
+  Animator& steps = newcomer.Need<Animator>();
+  steps.foreseesUnplayed = false;
+  for (int frame = 0; frame < 100; ++frame) Run(0.02);
+  device.pixels = 0;
+  steps.Play("walk");
+  Run(0.02);
+  EXPECT_GT(device.pixels, 0u);
   graphics().SetDevice(nullptr);
 }
 
