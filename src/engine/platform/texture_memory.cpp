@@ -15,9 +15,9 @@ namespace nivalune {
 namespace {
 
 // Counted as freed, even if used again: the gaps left between textures add up over a long game.
-constexpr std::size_t kFreedBetweenTrims = 48 << 20;
-// Long enough for a new scene to have read ahead.
-constexpr int kFramesOfPlentyAtMost = 120;
+constexpr std::size_t kFreedBetweenTrims = 8 << 20;
+// A few frames, so that what a cut frees goes first to the pictures that replace it.
+constexpr int kFramesOfPlentyAtMost = 30;
 // Spare memory that a new texture does not fit is given back before the heap grows.
 constexpr std::size_t kSpareBeforeGrowing = 8 << 20;
 // Smaller textures cost too little to be worth a wait.
