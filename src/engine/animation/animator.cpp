@@ -30,7 +30,7 @@ class Animators : public System {
     if (!animator.running() || !animator.renderer_ || !graphics().Near(*animator.renderer_)) return;
     const Texture* last = nullptr;
     for (const NamedClip& named : animator.clips_) {
-      if (!animator.foreseesUnplayed && !std::ranges::count(animator.played_, &named)) continue;
+      if (!animator.foreseesUnplayed && !animator.PlayedLately(named)) continue;
       for (const Sprite frame : named.second.frames) {
         if (!frame || std::exchange(last, frame->texture) == frame->texture) continue;
         graphics().Foresee(frame, animator.renderer_->object());
@@ -114,7 +114,12 @@ void Animator::Begin(const NamedClip* clip) {
   nextEvent_ = 0;
   underWay_ = false;
   ++plays_;
-  if (!std::ranges::count(played_, clip)) played_.push_back(clip);
+  played_[clip] = engine().clock.time();
+}
+
+bool Animator::PlayedLately(const NamedClip& clip) const {
+  const auto played = played_.find(&clip);
+  return played != played_.end() && engine().clock.time() - played->second <= kLately;
 }
 
 void Animator::FollowRules() {

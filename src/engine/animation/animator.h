@@ -25,9 +25,10 @@ class Animator : public Behaviour {
   // or below it.
   std::function<void(Sprite)> showFrame;
   // Reads ahead the frames of every clip, so that none holds up the frame that first shows it.
-  // Without, only those of clips that it has played: for a figure with many small clips, of which
-  // a scene may play few.
+  // Without, only those of clips that it has played lately: for a figure with many small clips, of
+  // which a stretch of a scene plays few.
   bool foreseesUnplayed = true;
+  static constexpr double kLately = 20;
 
   Animator& AddClip(std::string name, Clip clip);
   // Plays the clip when the parameter takes that value; of several rules that hold, the first
@@ -62,6 +63,7 @@ class Animator : public Behaviour {
   void Rewind();
   void Begin(const NamedClip* clip);
   void FollowRules();
+  bool PlayedLately(const NamedClip& clip) const;
   void Advance(float seconds);
   void Pose();
 
@@ -69,7 +71,8 @@ class Animator : public Behaviour {
   std::map<std::string, int, std::less<>> parameters_;
   std::map<std::string, std::string, std::less<>> triggers_;
   std::vector<Rule> rules_;
-  std::vector<const NamedClip*> played_;
+  // When each clip last began, in game time.
+  std::map<const NamedClip*, double> played_;
   Ref<SpriteRenderer> renderer_;
   const NamedClip* first_ = nullptr;
   const NamedClip* current_ = nullptr;
