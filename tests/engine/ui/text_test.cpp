@@ -149,5 +149,33 @@ TEST_F(TextTest, TextsShareADrawCallAndPulsingMakesNoNewGlyphs) {
   graphics().SetDevice(nullptr);
 }
 
+TEST_F(TextTest, AGrowingTextBorrowsNearSizesAndHasItsOwnOnceItStops) {
+  struct Device : CountingDevice {
+    void ReplaceRows(DeviceTexture, int, Bitmap&) override { ++uploads; }
+  } device;
+  graphics().SetDevice(&device);
+  text.text = "Pop!";
+  text.style.size = 40;
+  int framesRasterising = 0;
+  for (int i = 0; i <= 40; ++i) {
+    text.object().scale = Vec2{1, 1} * (0.25f + 2.75f * i / 40);
+    const size_t before = device.uploads;
+    Frames();
+    framesRasterising += device.uploads > before;
+  }
+  Frames();
+  // It passes seven raster sizes on its way to 120 pixels.
+  EXPECT_LE(framesRasterising, 4);
+  const Bitmap grown = graphics().Screenshot();
+
+  text.object().Hide();
+  Text& fresh = Add<Text>(root, {}, {300, 100});
+  fresh.text = text.text;
+  fresh.style = text.style;
+  fresh.object().scale = text.object().scale;
+  EXPECT_EQ(graphics().Screenshot().pixels, grown.pixels);
+  graphics().SetDevice(nullptr);
+}
+
 }  // namespace
 }  // namespace nivalune

@@ -1,6 +1,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/ui/text/typeface.h"
 
@@ -33,7 +34,27 @@ int GlyphAtlas::RasterSize(float pixels) {
   return kLargestRaster;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key) {
+const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key, bool* stoodIn) {
+  if (stoodIn && !glyphs_.contains(key)) {
+    // The nearest size that the filter draws well, at up to twice or half its texels.
+    const Glyph* nearest = nullptr;
+    int nearestSize = 0;
+    for (auto held = glyphs_.lower_bound({key.face, key.code});
+         held != glyphs_.end() && held->first.face == key.face && held->first.code == key.code;
+         ++held) {
+      const Key& other = held->first;
+      if (other.outline != key.outline || other.italic != key.italic) continue;
+      const bool fit = 2 * other.size >= key.size && other.size <= 2 * key.size;
+      if (fit && (!nearest || std::abs(other.size - key.size) < std::abs(nearestSize - key.size))) {
+        nearest = &held->second;
+        nearestSize = other.size;
+      }
+    }
+    if (nearest) {
+      *stoodIn = true;
+      return *nearest;
+    }
+  }
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
     const float outline = static_cast<float>(key.outline * key.size) / 100;

@@ -35,7 +35,9 @@ class GlyphAtlas {
   // text that pulses or zooms keeps reusing the same glyphs.
   static int RasterSize(float pixels);
 
-  const Glyph& Find(const Key& key);
+  // With `stoodIn`, a glyph that has been rasterised at a size near enough is found in place of
+  // one that has not, and `stoodIn` is set.
+  const Glyph& Find(const Key& key, bool* stoodIn = nullptr);
   // Keeps a long game from hoarding every size of every letter that it has shown.
   void ClearIfLarge();
   // Glyphs found in an earlier generation are gone.

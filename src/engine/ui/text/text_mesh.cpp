@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/texture_cache.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
 
@@ -11,10 +12,16 @@ void TextMesh::Draw(Painter& painter, GlyphAtlas& atlas, const TextLayout& layou
   // Fading needs no new quads.
   const float alpha = look.color.a;
   look.color.a = 1;
-  if (look != look_ || atlasGeneration_ != atlas.generation()) {
+  Look resizedFrom = look;
+  resizedFrom.pixelsPerUnit = look_.pixelsPerUnit;
+  // A still has no later frames in which to make the text's own.
+  const bool resized = look_.pixelsPerUnit > 0 && look.pixelsPerUnit != look_.pixelsPerUnit &&
+                       resizedFrom == look_ && painter.textures().standIns;
+  if (look != look_ || standingIn_ || atlasGeneration_ != atlas.generation()) {
+    const bool sameAtlas = atlasGeneration_ == atlas.generation();
     atlasGeneration_ = atlas.generation();
     look_ = look;
-    Build(atlas, layout);
+    Build(atlas, layout, resized && sameAtlas);
   }
   // The edge lies under the letters too, and would muddy them if it faded no faster.
   for (const Run& run : edges_) {
@@ -25,9 +32,10 @@ void TextMesh::Draw(Painter& painter, GlyphAtlas& atlas, const TextLayout& layou
   }
 }
 
-void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout) {
+void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, bool resized) {
   edges_.clear();
   fills_.clear();
+  standingIn_ = false;
   const Outline& outline = look_.outline;
   const int count = std::min<int>(look_.visibleCharacters, layout.characters.size());
   for (int i = 0; i < count; ++i) {
@@ -37,7 +45,8 @@ void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout) {
     const auto add = [&](std::vector<Run>& runs, float width, float drop, Color color) {
       const GlyphAtlas::Glyph& glyph =
           atlas.Find({placed.face, placed.character.code, raster,
-                      static_cast<int>(std::lround(width * 100)), placed.character.italic});
+                      static_cast<int>(std::lround(width * 100)), placed.character.italic},
+                     resized ? &standingIn_ : nullptr);
       if (!glyph.texture) return;
       auto run = std::ranges::find(runs, glyph.texture, &Run::texture);
       if (run == runs.end()) run = runs.insert(run, {glyph.texture, {}});

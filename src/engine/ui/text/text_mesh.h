@@ -40,9 +40,13 @@ class TextMesh {
     std::vector<Quad> quads;
   };
 
-  void Build(GlyphAtlas& atlas, const TextLayout& layout);
+  // While a text is resized from frame to frame, as it pops in or zooms, glyphs of a near size
+  // stand in for those it has not had yet, rather than each size it passes being rasterised. Once
+  // its size holds, its own are made.
+  void Build(GlyphAtlas& atlas, const TextLayout& layout, bool resized);
 
   Look look_;
+  bool standingIn_ = false;
   int atlasGeneration_ = 0;
   std::vector<Run> edges_;
   std::vector<Run> fills_;
