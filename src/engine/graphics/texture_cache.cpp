@@ -117,6 +117,8 @@ void TextureCache::Load() {
     const auto due = [&] { return entry.lastDrawn == frame_ || readAhead < kBytesAheadPerFrame; };
     if (!entry.handle && due() && (entry.lastDrawn == frame_ || ReadyToCreate(key, entry))) {
       Create(key, entry);
+      // Making a texture ahead costs as much as reading half a megabyte: it is this frame's share.
+      if (entry.lastDrawn != frame_) readAhead = kBytesAheadPerFrame;
     }
     while (entry.unread && due()) readAhead += ReadBand(key, entry);
     if (entry.lastDrawn == frame_ && entry.texture->path().empty()) CopyChangedRows(key, entry);

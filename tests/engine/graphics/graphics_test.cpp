@@ -170,7 +170,8 @@ TEST_F(GraphicsTest, AGrowingPictureShowsItsCopyWhileTheLargerIsReadAheadInQuiet
   EXPECT_EQ(shown(2), small) << "until memory for the larger is ready";
   EXPECT_EQ(device.sizes.size(), 2u);
   device.ready = true;
-  EXPECT_EQ(shown(2), small);
+  EXPECT_EQ(shown(2), small) << "made in one frame";
+  EXPECT_EQ(shown(2), small) << "read in the next";
   const DeviceTexture large = shown(2);
   EXPECT_NE(large, small);
   EXPECT_NE(large, 0u);
@@ -193,7 +194,8 @@ TEST_F(GraphicsTest, AShrinkingPictureShowsItsLargerCopyWhileTheSmallerIsReadAhe
   const DeviceTexture whole = shown(0.8);
   ASSERT_NE(whole, 0u);
   EXPECT_EQ(shown(3.6), whole) << "as a picture pops in, nothing is read at once";
-  EXPECT_EQ(device_.uploads, 2u) << "the smaller copy is read ahead";
+  EXPECT_EQ(device_.uploads, 2u) << "the smaller copy is made in this frame";
+  EXPECT_EQ(shown(3.6), whole) << "and read ahead in the next";
   EXPECT_NE(shown(3.6), whole);
 }
 
