@@ -46,9 +46,7 @@ const char* MarathonSendOff() {
 }  // namespace
 
 Routine ShowLevelTip(const LeadRunner& lead, Text& tipText) {
-  // The story comes to Ichika long before her own level, which teaches the double jump.
-  const bool untaught = lead.level == kIchikasFirstStoryLevel && !Gd().kizunaBow;
-  const auto found = kTips.find(untaught ? kIchikasEscape : lead.level);
+  const auto found = kTips.find(lead.level);
   if (found == kTips.end()) co_return;
   const Tip& tip = found->second;
   tipText.text = Gc().IsTouch() ? tip.onTouch : tip.onDesktop;

@@ -31,13 +31,15 @@ TEST_F(StoryTest, TheTalkAboutADipIsOverBeforeLevel88Is) {
   EXPECT_FALSE(SpeechBubble::instance->object().shown());
 }
 
-TEST_F(StoryTest, Level65TeachesTheDoubleJumpUntilLevel1HasBeenCleared) {
-  for (const bool cleared : {false, true}) {
-    Play(fmt::format("set kizunaBow {}", cleared));
-    Open(65);
+// Only her own first level teaches the double jump, even when the story brings her first to 65.
+TEST_F(StoryTest, OnlyIchikasFirstLevelHasATip) {
+  for (const int level : {1, 65}) {
+    SCOPED_TRACE(level);
+    Play("set kizunaBow false");
+    Open(level);
     Wait(8);
     EXPECT_EQ(std::ranges::count(ShownTexts(), "Click or press space twice to double jump!"),
-              !cleared);
+              level == 1);
   }
 }
 
