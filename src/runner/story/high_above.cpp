@@ -2,7 +2,6 @@
 #include "runner/flow/run_manager.h"
 #include "runner/story/scripts.h"
 #include "runner/story/time_distortion.h"
-#include "world/villain/run_infinity.h"
 
 namespace nivalune {
 namespace {
@@ -25,10 +24,7 @@ Routine HighAbove(LeadRunner& zorine) {
   Strike(kFastSet);
   RunManager::instance->rainPrefab2D->Hide();
   co_await RunnerReaches(35);
-  RunInfinity::instance->Attack();
-  FadeOut(RunInfinity::instance->object(), 2);
   co_await Remark(kHeroine, "Infinity?!", {.hold = 2});
-  RunInfinity::instance->object().Hide();
 
   bool slow = false;
   for (const float point : kTimePoints) {

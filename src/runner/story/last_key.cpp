@@ -33,14 +33,13 @@ void SetAway(LeadRunner& zorine, bool away) {
 
 // She sees yesterday: Ichika and Zadov, safe.
 Routine DisruptTime99(LeadRunner& zorine, RunEnemyBird& keyCarrier) {
-  constexpr float kBeforeZadov = 2;
   constexpr float kReturnHeight = 5;
   RunManager& run = *RunManager::instance;
   const float leftAt = zorine.Position().x;
   keyCarrier.moveSpeed = 0;
   SetAway(zorine, true);
   const float zadov = run.levelObject->Child("RunDragon").WorldPosition().x;
-  zorine.object().position = {zadov - kBeforeZadov, -4};
+  zorine.object().position = {zadov, -4};
   co_await LeaveThisTime(Track::fromTheSandToTheStars);
   co_await EnterOtherTime();
   co_await ShowDate("2028.11.27", 8.5);

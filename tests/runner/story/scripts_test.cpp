@@ -59,6 +59,8 @@ TEST_F(StoryTest, EveryLateLevelSaysItsLinesAndLeavesTimeAsItFoundIt) {
     SCOPED_TRACE(level);
     said.clear();
     BeginReplay(level);
+    // Infinity is named on 96 but is not there.
+    EXPECT_FALSE(RunInfinity::instance);
     ASSERT_TRUE(ListenToTheEnd());
     EXPECT_EQ(Her().sprite->color.a, 1);
     ASSERT_EQ(said.size(), lines);
@@ -134,6 +136,9 @@ TEST_F(StoryTest, TheChaseWaitsForHerVisionAndEndsAtHalfSpeed) {
   ASSERT_TRUE(ListenUntil([] { return Her().Position().x > 300; }));
   const Vec2 key = Manager().key->position;
   const Vec2 away = Her().Position();
+  // The vision is seen from where Zadov rests.
+  EXPECT_NEAR(away.x, Manager().levelObject->Child("RunDragon").WorldPosition().x, 0.01);
+  EXPECT_NEAR(away.y, -4, 0.01);
   ASSERT_TRUE(WaitForText("2028.11.27"));
   Play("key Space\nwait 0.5");
   EXPECT_EQ(Her().Position(), away);

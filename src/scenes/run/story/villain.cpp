@@ -17,8 +17,7 @@ constexpr struct Entrance {
   int level;
   Vec2 at;
   bool facesRight = false;
-} kEntrances[] = {
-    {90, {172.5f, -4}, true}, {91, {144.2f, 1}}, {96, {37.25f, 0.5f}}, {100, {102.5f, -2}}};
+} kEntrances[] = {{90, {172.5f, -4}, true}, {91, {144.2f, 1}}, {100, {102.5f, -2}}};
 
 constexpr struct {
   Action action;
