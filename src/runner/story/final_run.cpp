@@ -1,5 +1,7 @@
 // Level 100, from where Zadov has left them: the theft of the bow, and the chase through the
 // castle.
+#include <algorithm>
+
 #include "core/audio/sound_manager.h"
 #include "core/game_control.h"
 #include "core/links.h"
@@ -172,21 +174,21 @@ Routine LastLeap(Ichika& ichika, const Zorine2& heroine) {
   if (ichika.Position().y <= heroine.Position().y) ichika.rb->gravityScale = 0.9f;
 }
 
-// One step of it. Ichika drifts to the heroine's side, since the view follows her.
-void Sink(Ichika& ichika, Zorine2& heroine) {
+// One step of it. They stop once either is under the sea, unless Ichika has died; a girl who has
+// died falls as her death takes her.
+void Sink(const Ichika& ichika, const Zorine2& heroine) {
   constexpr float kSinkSpeed = -1.8f;
   constexpr float kSeaLevel = -4;
-  constexpr Vec2 kBeside{-0.7f, 0};
-  constexpr float kDriftRate = 3;
+  const bool under = std::min(ichika.Position().y, heroine.Position().y) < kSeaLevel;
   for (Runner* girl : RunnersPresent()) {
+    if (girl->dead) continue;
     girl->Halt();
     girl->rb->kinematic = true;
-    girl->rb->velocity.y = heroine.Position().y < kSeaLevel ? 0 : kSinkSpeed;
+    girl->rb->velocity.y = under && !ichika.dead ? 0 : kSinkSpeed;
     // Neither falling nor able to jump.
     girl->maxFallSpeed = -INFINITY;
     girl->grounded = girl->doJump = false;
   }
-  ichika.rb->velocity += (heroine.Position() + kBeside - ichika.Position()) * kDriftRate;
 }
 
 // With the bow won back they sink until the countdown ends, and then it takes them home.
@@ -200,7 +202,6 @@ Routine WaitForTeleport(Ichika& ichika, Zorine2& heroine) {
   lightPanel.Show();
   SetTimeScale(kSlowMotion);
 
-  ichika.DoV();
   for (; Gc().currentFinalTime > 0; co_await NextPhysicsStep()) Sink(ichika, heroine);
 
   SoundManager::instance->StopHeartBeat();
@@ -211,6 +212,7 @@ Routine WaitForTeleport(Ichika& ichika, Zorine2& heroine) {
   // The title of the clear takes its place.
   TopBar::current->maraTimes->Hide();
   TopBar::current->kizunaBowOverlay->Hide();
+  if (ichika.dead) co_return;
   SetTimeScale(0.7f);
   ichika.GotKey();
 }

@@ -22,13 +22,22 @@ class FinalLevelTest : public StoryTest {
   void ExpectVictory() {
     ASSERT_TRUE(ListenUntil([] { return Her().dead || Hits() == Ichika::kHitsToWin; }));
     ASSERT_FALSE(Her().dead);
+    const Runner& heroine = *Zorine2::instance;
+    const Vec2 ichikaAtHit = Her().Position(), heroineAtHit = heroine.Position();
     // Enough to forgive a stumble on the stairs.
     EXPECT_GT(Gc().currentFinalTime, 2500);
     ASSERT_TRUE(WaitForText("teleport ready!"));
+    // They sink together from where the fifth hit found them, and no lower than the sea.
+    const Vec2 ichikaSunk = Her().Position() - ichikaAtHit;
+    const Vec2 heroineSunk = heroine.Position() - heroineAtHit;
+    EXPECT_NEAR(ichikaSunk.x, 0, 0.01);
+    EXPECT_NEAR(heroineSunk.x, 0, 0.01);
+    EXPECT_NEAR(heroineSunk.y, ichikaSunk.y, 0.05);
+    EXPECT_LT(ichikaSunk.y, -1);
+    EXPECT_GT(std::min(Her().Position().y, heroine.Position().y), -4.05f);
     EXPECT_FALSE(Her().gotKey);
     EXPECT_TRUE(Zorine2::instance->fakeKizunaBow100->shown());
     ASSERT_TRUE(WaitForText("You're the Best!"));
-    EXPECT_GT(Her().Position().y, -4.2f);
     WaitForNextScene();
     EXPECT_EQ(Scene(), "Ending");
     EXPECT_EQ(TimeScale(), 1);
@@ -62,6 +71,30 @@ TEST_F(FinalLevelTest, IsWonByTouch) {
   Open(kFinalLevel);
   TouchThrough();
   ExpectVictory();
+}
+
+TEST_F(FinalLevelTest, AfterTheLastHitEitherGirlAtTheSeaStopsBothWhileIchikaLives) {
+  BeginReplay(kFinalLevel);
+  ASSERT_TRUE(ListenUntil([] { return Her().dead || Hits() == Ichika::kHitsToWin; }));
+  ASSERT_FALSE(Her().dead);
+  const Runner& heroine = *Zorine2::instance;
+  Wait(0.5);
+  Her().object().SetWorldPosition({Her().Position().x, -3.98f});
+  Wait(0.5);
+  const float heroineHeight = heroine.Position().y;
+  EXPECT_GT(heroineHeight, -4);
+  Wait(0.5);
+  EXPECT_EQ(heroine.Position().y, heroineHeight);
+
+  // Without her they sink on, and no key comes at the end.
+  Her().HitEnemy();
+  Wait(0.5);
+  EXPECT_LT(heroine.Position().y, heroineHeight);
+  ASSERT_TRUE(WaitForText("teleport ready!"));
+  Wait(3);
+  EXPECT_FALSE(Her().gotKey);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_EQ(Scene(), "Run");
 }
 
 TEST_F(FinalLevelTest, RunningOutOfTimeCostsALifeAndLeadsBackToTheContinueScreen) {
