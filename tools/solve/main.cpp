@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <optional>
 
 #include "core/tables/ids.h"
 #include "engine/platform/failure.h"
@@ -13,6 +14,7 @@
 #include "solve/item_routes.h"
 #include "solve/legs.h"
 #include "solve/marathon_journeys.h"
+#include "solve/room.h"
 #include "solve/timing.h"
 #include "support/temp_folder.h"
 
@@ -23,6 +25,7 @@ constexpr char kUsage[] =
     "usage: solve [--key|--items|--check|--one-hand] [--fresh] [--via X,Y]... [--order "
     "N,N,...|file] "
     "[--effort N] [--seed N] [--file LEVEL.tmx] [--replays FOLDER] LEVEL, "
+    "or solve --room [--reach N] [--runs N] [--seed N] LEVEL, "
     "or solve --marathons [--fresh] [--effort N] [--seed N]";
 
 constexpr int64_t kKeyBudget = 600'000;
@@ -36,11 +39,15 @@ struct Request {
   bool check = false;
   bool oneHand = false;
   bool marathons = false;
+  bool room = false;
   bool fresh = false;
   std::vector<Vec2> via;
   std::string order;
   float effort = 1;
   uint64_t seed = 1;
+  // For --room; with no reach, those that the level is held to.
+  std::optional<int> reach;
+  int runs = 200;
 };
 
 std::vector<double> Numbers(std::string list) {
@@ -65,6 +72,12 @@ Request Parse(std::span<char*> words) {
       request.oneHand = true;
     } else if (word == "--marathons") {
       request.marathons = true;
+    } else if (word == "--room") {
+      request.room = true;
+    } else if (word == "--reach") {
+      request.reach = static_cast<int>(Arguments(value()).Number());
+    } else if (word == "--runs") {
+      request.runs = std::max(static_cast<int>(Arguments(value()).Number()), 1);
     } else if (word == "--fresh") {
       request.fresh = true;
     } else if (word == "--via") {
@@ -90,6 +103,7 @@ Request Parse(std::span<char*> words) {
   if (request.marathons && request.level.number == 0) return request;
   if (request.marathons || request.level.number < 1 || request.level.number > kFinalLevel)
     throw FatalError(kUsage);
+  if (request.room) return request;
   if (!request.key && !request.items && !request.check && !request.oneHand)
     request.key = request.items = request.check = true;
   return request;
@@ -192,6 +206,45 @@ bool SolveItems(Simulation& game, const Request& request, const Replays& replays
   return routes.failures.empty();
 }
 
+// The room that a player's timing is given: how far each press may stray, alone and all together.
+struct RoomGoal {
+  int reach;
+  // Runs in twenty that have to clear.
+  int inTwenty;
+};
+
+std::vector<RoomGoal> RoomGoals(int level) {
+  if (level == kFinalLevel) return {{3, 14}};
+  if (level >= 2 && level <= 20) return {{3, 19}, {6, 17}};
+  return {{3, 19}};
+}
+
+bool ServeRoom(const Request& request, const Replays& replays) {
+  const int level = request.level.number;
+  if (!std::filesystem::exists(replays.Solution()))
+    throw FatalError(fmt::format("level {} has no replay", level));
+  std::vector<RoomGoal> goals = RoomGoals(level);
+  if (request.reach) goals = {{*request.reach, goals.front().inTwenty}};
+  const Plan plan = Replays::Read(replays.Solution());
+  Simulation game(request.level);
+  bool enough = true;
+  for (const RoomGoal& goal : goals) {
+    const Room room = MeasureRoom(game, plan, goal.reach, request.runs, request.seed);
+    const double inTwenty = 20.0 * room.cleared / room.runs;
+    // Holes count only within the reach that every level is held to.
+    const bool holesCount = goal.reach <= 3 && level != kFinalLevel;
+    const bool met = inTwenty + 1e-9 >= goal.inTwenty && (room.holes.empty() || !holesCount);
+    enough &= met;
+    fmt::print(
+        "level {}: ±{} steps: {} of {} runs clear, {:.1f} in 20 (needs {}); {} of {} "
+        "presses' moves alone fail{}\n",
+        level, goal.reach, room.cleared, room.runs, inTwenty, goal.inTwenty, room.holes.size(),
+        plan.size() * 2 * goal.reach, met ? "" : "; SHORT");
+    for (const std::string& hole : room.holes) fmt::print("  hole: {}\n", hole);
+  }
+  return enough;
+}
+
 bool Serve(Request request) {
   const TempFolder dataFolder;
   request.level.dataDir = dataFolder.Path();
@@ -200,6 +253,7 @@ bool Serve(Request request) {
                                   static_cast<int64_t>(kKeyBudget * request.effort), request.seed});
   }
   const Replays replays(request.replays, request.level.number);
+  if (request.room) return ServeRoom(request, replays);
   if (request.key || request.items) {
     Simulation game(request.level);
     if (request.key && !SolveKey(game, request, replays)) return false;
