@@ -227,6 +227,8 @@ TEST_F(GridTest, EveryRebuildShowsExactlyWhatTheRecordHolds) {
   EXPECT_EQ(SlotsShown("Girl"), 1);
   EXPECT_EQ(SlotsShown("Door"), 98);
   EXPECT_EQ(SlotsShown("Reel"), 0);
+  EXPECT_THAT(ShownTexts(), Not(testing::Contains(testing::AnyOf("Locked", "Gold door"))))
+      << "a locked door has no words";
   EXPECT_FALSE(Shown("FullMark") || Shown("FinalButton") || Shown("BagPanel"));
   Play("set doorUnlocked[1] true\nset doorJustUnlocked 2\nload Girls\nwait 3");
   Play("set doorUnlocked[1] false");
