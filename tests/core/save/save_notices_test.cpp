@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "playtest/screen_contents.h"
 #include "support/game_test.h"
@@ -51,6 +53,22 @@ TEST_F(SaveNotices, TheFirstTitleTellsWhereAnUnreadableSaveIsKept) {
   EXPECT_THAT(ShownTexts(), Not(told));
   Restart();
   EXPECT_THAT(ShownTexts(), Not(told));
+}
+
+TEST_F(SaveNotices, ASaveThatCannotBeSetAsideIsKeptAndNothingIsSaved) {
+  // Deep enough that the save's path fits and the name it would be moved to does not.
+  std::filesystem::path folder = dataFolder.Path();
+  while (folder.native().size() < 4070) folder /= std::string(200, 'd');
+  folder = folder.parent_path() / std::string(4070 - folder.parent_path().native().size() - 1, 'd');
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "wqmgamedata.dat") << "not a save";
+  options.dataDir = folder;
+  Game();
+  EXPECT_THAT(ShownTexts(), Contains("Progress can't be saved: File name too long"));
+  Play("set nGold 5");
+  Gc().Save();
+  std::ifstream kept(folder / "wqmgamedata.dat");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a save");
 }
 
 }  // namespace
