@@ -39,7 +39,8 @@ bool Fits(const TextLayout& layout, const TextStyle& style, Vec2 box) {
 int Text::CharacterCount() const { return CountCharacters(StripTags(text)); }
 
 std::string Text::ShownText() const {
-  const int kept = style.ellipsis ? (Layout(), kept_) : kAll;
+  if (style.ellipsis) Layout();  // which finds where the text is cut
+  const int kept = style.ellipsis ? kept_ : kAll;
   std::string shown(FirstCharacters(StripTags(text), std::min(visibleCharacters, kept)));
   if (visibleCharacters > kept) shown += kEllipsis;
   return shown;
