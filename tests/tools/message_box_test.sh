@@ -12,8 +12,8 @@ echo '{"server": ' >"$scratch/settings.json"
 game=$!
 trap 'kill $game 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 
-# The line comes after the game's window has gone, so the window shown then is the box. It has a
-# name only in the form that xdotool does not search, so it is found as the root's only child.
+# The line comes after the game's window has gone, so the window shown then is the box. xdotool
+# does not find it by its name, so it is taken as the root's only child.
 for ((i = 0; i < 600; ++i)); do
   [[ -s $scratch/said ]] && break
   sleep 0.1
