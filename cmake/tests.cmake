@@ -53,6 +53,9 @@ add_test(NAME Programs.RunWhereTheyAreInstalled
          COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/install_test.sh ${CMAKE_BINARY_DIR})
 add_test(NAME Programs.PlayInARealWindow
          COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/tools/window_test.sh ${CMAKE_BINARY_DIR})
+add_test(NAME Programs.ShowARefusalOnTheDesktop
+         COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/tools/message_box_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(Programs.ShowARefusalOnTheDesktop PROPERTIES TIMEOUT 300)
 # The game plays on after a missing sound or picture, but says so.
 set_tests_properties(Programs.RunWhereTheyAreInstalled Programs.PlayInARealWindow
                      PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "nivalune: ")

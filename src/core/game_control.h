@@ -47,6 +47,10 @@ class GameControl : public Behaviour, public PlayState, public AppState {
 
   // The save file.
   void Save();
+  // Why progress is not being saved now, or empty.
+  const std::string& SaveTrouble() const;
+  // Once only: the name that an unreadable save was kept under, or empty.
+  std::string TakeSetAsideSaveName();
   void ClearDataAndStartNewGame();
   // Runs the game at the rate that `sixtyFPS` asks for.
   void ApplyFrameRate() const;
@@ -126,6 +130,7 @@ class GameControl : public Behaviour, public PlayState, public AppState {
   Routine KizunaChargeCheck();
 
   std::unique_ptr<SaveFile> saveFile_;
+  bool setAsideSaveTold_ = false;
   RoutineHandle kizunaChargeCheckCo_;
 };
 

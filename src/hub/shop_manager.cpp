@@ -57,29 +57,31 @@ void ShopManager::ConfirmPurchase(int itemID) {
   bpItemDes->text = ItemData::GetItemDes(itemID);
   bpItemPrice->text = FormatN0(ItemData::GetItemCost(itemID));
   bpHeld->text = "You have " + FormatN0(HoldingQuantity());
-  SetQuantity(1);
+  SetQuantity(1, true);
   buyButton->interactable = CanBuy(1);
   buyButtonText->color = CanBuy(1) ? kWhite : kRefusedCaption;
   buyPanel->Show();
   PlaySound(Sound::openPanel);
 }
 
-void ShopManager::SetQuantity(int quantity) {
+// The opening price is grouped like the one above it; a changed quantity's price is not.
+void ShopManager::SetQuantity(int quantity, bool grouped) {
   currentQuantity_ = quantity;
   bpQuantityText->text = std::to_string(quantity);
+  const int subTotal = ItemData::GetItemCost(currentItemID_) * quantity;
   buyButtonText->text =
-      fmt::format("Buy For\n{} Gold", FormatN0(ItemData::GetItemCost(currentItemID_) * quantity));
+      fmt::format("Buy For\n{} Gold", grouped ? FormatN0(subTotal) : std::to_string(subTotal));
 }
 
 void ShopManager::IncreaseQuantity() {
   if (!CanBuy(currentQuantity_ + 1)) return PlaySound(Sound::error);
-  SetQuantity(currentQuantity_ + 1);
+  SetQuantity(currentQuantity_ + 1, false);
   PlaySound(Sound::increase);
 }
 
 void ShopManager::DecreaseQuantity() {
   if (!CanBuy(currentQuantity_ - 1)) return PlaySound(Sound::error);
-  SetQuantity(currentQuantity_ - 1);
+  SetQuantity(currentQuantity_ - 1, false);
   PlaySound(Sound::decrease);
 }
 

@@ -41,7 +41,7 @@ class ShopManager : public Behaviour {
   void Greet();
   int HoldingQuantity() const;
   bool CanBuy(int quantity) const;
-  void SetQuantity(int quantity);
+  void SetQuantity(int quantity, bool grouped);
 
   int currentItemID_ = kItemLuckyRibbon;
   int currentQuantity_ = 1;

@@ -1,4 +1,6 @@
+#include "adventures/alphabet/show_letters.h"
 #include "chest_test.h"
+#include "engine/ui/image.h"
 
 namespace nivalune {
 namespace {
@@ -52,11 +54,52 @@ TEST_F(AlphabetTest, CollectingItPaysEachWordOnceAndAwardsAWorkingItemCounter) {
   Play("click Item15/Toggle");
   PressCounter();
   EXPECT_THAT(Screen(), HasSubstr("All 26 found!"));
+  const Object& dial = *engine().stage.Find("AlphabetPanel")->Need<ShowLetters>().timeBG;
+  const float turned = dial.rotation;
+  Wait(1);
+  EXPECT_EQ(dial.rotation, turned) << "the dial turns only in the award";
   Close();
   EXPECT_EQ(SavedRecord().nItems[kItemCounter], 1);
   Play("hours 25");
   PressCounter();
   EXPECT_THAT(Screen(), HasSubstr(" Awarded!"));
+}
+
+// Frame by frame: the new letter is seen small where it landed, and the award's colours are never
+// mixed on the circle.
+TEST_F(AlphabetTest, TheNewLetterStaysWhereItLandsAndTheAwardColoursEveryLetterAlike) {
+  Start("set gameLevelReached 4\nset lettersUnlocked[0..24] true");
+  Arrive('Z');
+  Open();
+  Play("click CoButton");
+  const std::vector<Color> rainbow = {
+      Color::Hex(0xFF0000), Color::Hex(0xFF7F00), Color::Hex(0xFFFF00), Color::Hex(0x00FF00),
+      Color::Hex(0x0000FF), Color::Hex(0x4B0082), Color::Hex(0x9400D3)};
+  const auto isRainbow = [&](Color color) { return std::ranges::count(rainbow, color) > 0; };
+  bool seenLanded = false, mixed = false;
+  std::vector<Color> seen;
+  ASSERT_TRUE(Game().RunUntil(
+      [&] {
+        const Object* flier = engine().stage.Find("NewLetter");
+        const Vec2 place = ShowLetters::PlaceOf(25);
+        seenLanded |= flier && flier->scale.x < 0.5f && flier->position.x == place.x &&
+                      flier->position.y > place.y && flier->position.y < place.y + 20;
+        std::vector<Color> now;
+        for (int letter = 0; letter < kChestEvents; ++letter) {
+          const Object* shown = engine().stage.Find(fmt::format("AlphabetLetter{}", letter));
+          if (shown) now.push_back(shown->Need<Image>().color);
+        }
+        if (std::ranges::any_of(now, isRainbow)) {
+          mixed |= std::ranges::count(now, now[0]) != std::ssize(now);
+          if (std::ranges::count(seen, now[0]) == 0) seen.push_back(now[0]);
+        }
+        return engine().stage.Find("AlphabetPanel/ContinueButton") != nullptr;
+      },
+      200));
+  EXPECT_TRUE(seenLanded);
+  EXPECT_FALSE(mixed);
+  EXPECT_EQ(seen, rainbow) << "each colour in turn";
+  EXPECT_FALSE(engine().stage.Find("NewLetter"));
 }
 
 TEST_F(AlphabetTest, FromTheBagItTellsWhoFoundWhatAndShowsOnlyCollectedPieces) {

@@ -121,6 +121,22 @@ TEST_F(ChestTest, TheDrawsReachEveryPrizeAndQueueWhatTheyGive) {
   }
 }
 
+TEST_F(ChestTest, GoldIsCountedOutInRowsOfTwentyFiveCoinsFromTheLeft) {
+  Start();
+  for (const auto& [letter, coins] : {std::pair{'J', 77}, {'N', 12}, {'T', 1}}) {
+    SCOPED_TRACE(letter);
+    Arrive(letter);
+    Open();
+    const std::vector<Object*>& icons = engine().stage.Find("GoldCoinIconContainer")->children();
+    ASSERT_EQ(std::ssize(icons), coins);
+    for (int i = 0; i < coins; ++i) {
+      const Vec2 place =
+          letter == 'T' ? Vec2{-3, 0} : Vec2{-100.f + 8 * (i % 25), -18.f * (i / 25)};
+      EXPECT_EQ(icons[i]->position, place) << i;
+    }
+  }
+}
+
 TEST_F(ChestTest, OnlyTheFirstTapAfterTheDelayOpensItAndTheFirstFinderKeepsTheLetter) {
   Start("set selectedGirlID 0\nset adventureEventLuckyNum 6\nload AdventureEvent\nclick Chest");
   Wait(6);

@@ -1,6 +1,7 @@
 #include "adventures/match_test.h"
 #include "adventures/tap_battle/battle_manager.h"
 #include "adventures/tap_battle/monster.h"
+#include "engine/ui/text.h"
 #include "scenes/battles/battle_scenes.h"
 #include "support/run_scene_test.h"
 
@@ -148,6 +149,17 @@ TEST_F(Darkness, TheBackKeyReturnsToTheLevelAtNoCost) {
   Play("key Escape\nuntil Run 1");
   EXPECT_EQ(Gd().nLives, 1);
   EXPECT_FALSE(Gc().battlingDarkness);
+}
+
+TEST_F(Darkness, ItsInstructionNamesTheTouchOfItsDevice) {
+  for (const auto& [platform, words] :
+       {std::pair{Platform::kIphone, "Tap repeatedly\nto vanquish the darkness!"},
+        {Platform::kLinux, "Click repeatedly\nto vanquish the darkness!"}}) {
+    options.platform = platform;
+    Restart();
+    Play("set nLives 0\nset battlingDarkness true\nload Battle\nwait 0.5");
+    EXPECT_EQ(BattleManager::instance->systemMessage2->text, words);
+  }
 }
 
 TEST_F(Darkness, AMagicalGirlWinsAHeartOnceInSevenClicks) {

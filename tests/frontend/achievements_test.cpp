@@ -9,6 +9,8 @@
 namespace nivalune {
 namespace {
 
+using testing::Not;
+
 class Achievements : public GameTest {
  protected:
   int Points() {
@@ -30,6 +32,10 @@ class Achievements : public GameTest {
 TEST_F(Achievements, EverythingEarnedOpensTheSecretAndAnythingLessDoesNot) {
   EXPECT_EQ(Points(), 0);
   EXPECT_TRUE(engine().stage.Find("AllYourText"));
+  for (const Medal& medal : Medals()) {
+    EXPECT_FALSE(engine().stage.Find(medal.name)) << medal.name;
+    EXPECT_THAT(ShownTexts(), Not(testing::Contains(std::string(medal.title))));
+  }
   const std::pair<const char*, int> shortfalls[] = {
       {"set itemsPurchased[9] 0", 23},     {"set levelItemsCollected[5] 0 1 2 3 4 5 6 7 8", 23},
       {"set girlAccessories[99] 8 9", 23}, {"set vadaEventsDone[15] false", 22},
@@ -52,6 +58,8 @@ TEST_F(Achievements, EverythingEarnedOpensTheSecretAndAnythingLessDoesNot) {
 TEST_F(Achievements, AMedalCyclesThroughTheTiersThatItHas) {
   Play("set reelStatus[90] 2");
   EXPECT_EQ(Points(), 1);
+  EXPECT_TRUE(engine().stage.Find("Adventurer"));
+  EXPECT_FALSE(engine().stage.Find("Warrior")) << "a medal with no tier is hidden";
   for (const char* text : {"Meet Infinity", " GLD", "Meet Infinity"}) {
     EXPECT_THAT(ShownTexts(), testing::Contains(text));
     Play("click AdventurerButton");

@@ -5,6 +5,7 @@
 #include "engine/net/md5.h"
 #include "engine/platform/services.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "frontend/marathon/countries.h"
 #include "frontend/marathon/hof_reply.h"
 #include "playtest/screen_contents.h"
@@ -176,6 +177,21 @@ TEST_F(HallOfFame, EveryCountryHasAFlagAndWhatIsOutOfRangeHasNoPicture) {
   for (const char* row : {"Row1", "Row2"}) {
     EXPECT_FALSE(PictureOf(row, "Tile/Girl") || PictureOf(row, "Flag"));
   }
+}
+
+TEST_F(HallOfFame, ARowKeepsTheServersFiguresToTheirRoom) {
+  Reply(R"({"runtime":2147483647,"deaths":2147483647,"initials":"WWW","girlid":1,"cid":0})");
+  Do("click HallOfFameTab");
+  for (const char* name : {"Initials", "Time", "Deaths"}) {
+    SCOPED_TRACE(name);
+    Text& text = Shown("Row1")->Child(name).Need<Text>();
+    // Drawn narrowed to as little as 70%.
+    EXPECT_LE(text.MeasuredWidth() * 0.7f, text.widget().LocalRect().Width());
+  }
+  const std::string deaths = Shown("Row1")->Child("Deaths").Need<Text>().ShownText();
+  EXPECT_THAT(deaths, testing::StartsWith("x2"));
+  EXPECT_THAT(deaths, testing::EndsWith("\u2026"));
+  EXPECT_THAT(ShownTexts(), Contains("WWW"));
 }
 
 TEST_F(HallOfFame, ABadServerGetsTheScreensOwnTextsAndCostsNoRecord) {

@@ -4,6 +4,7 @@
 #include "core/game_control.h"
 #include "engine/engine.h"
 #include "engine/platform/services.h"
+#include "engine/ui/text.h"
 #include "frontend/title/news_reply.h"
 #include "playtest/screen_contents.h"
 #include "server/stand_in_server.h"
@@ -116,6 +117,35 @@ TEST_F(News, AServerThatIsDownOrUntrustedShowsNothingAndHoldsNobodyUp) {
     Play("load MainMenu\nclick PlayButton\nuntil Intro 1");
   }
   EXPECT_THAT(server.Posts(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace nivalune
+
+namespace nivalune {
+namespace {
+
+TEST_F(News, WordsTooLongForTheirRoomAreCutToIt) {
+  std::string title;
+  while (title.size() < 20'000) title += "Lorem ipsum ";
+  const std::string date(2'000, '9');
+  server.SetPage("/news.php", [&](const ReceivedPost&) {
+    return fmt::format(R"({{"newsid":1,"title":"{}","story":"s","newsdate":"{}"}})", title, date);
+  });
+  AwaitReply();
+  Play("click NewsButton\nwait 0.5");
+  for (const auto& [name, start] :
+       {std::pair{"NewsTitle", "Lorem ipsum Lorem"}, {"NewsDate", "999"}}) {
+    SCOPED_TRACE(name);
+    Text& text = engine().stage.Find(name)->Need<Text>();
+    const Vec2 room = text.widget().LocalRect().Size();
+    // Drawn narrowed to as little as 70%.
+    EXPECT_LE(text.MeasuredWidth() * 0.7f, room.x);
+    EXPECT_LE(text.MeasuredHeight(), std::max(room.y, text.style.size * 1.25f));
+    EXPECT_THAT(text.ShownText(), testing::StartsWith(start));
+    EXPECT_THAT(text.ShownText(), testing::EndsWith("\u2026"));
+    EXPECT_LT(text.ShownText().size(), 200u);
+  }
 }
 
 }  // namespace

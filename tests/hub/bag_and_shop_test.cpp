@@ -63,10 +63,12 @@ TEST_F(ShopTest, SellsWithinTheGoldAndTheLimitAndTheGoodsFlyIntoTheBag) {
   EXPECT_EQ(TimesPlayed(Sound::error), 3);
   EXPECT_EQ(TimesPlayed(Sound::happyConfirm), 1);
 
+  Play("click CloseButton\nclick ShopItem15");
+  EXPECT_EQ(TextAt("BuyButton/Text"), "Buy For\n26,000 Gold");
   Play("click CloseButton\nclick ShopItem9");
   for (int i = 0; i < 14; ++i) Play("click PlusButton");
   Play("click MinusButton");
-  EXPECT_EQ(TextAt("BuyButton/Text"), "Buy For\n1,200 Gold");
+  EXPECT_EQ(TextAt("BuyButton/Text"), "Buy For\n1200 Gold");
   Play("click BuyButton");
   EXPECT_EQ(engine().stage.FindTagged("SmallItemGoldOrHeart").size(), 1 + 10);
   Play("click BackButton\nuntil Girls 1");

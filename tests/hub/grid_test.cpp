@@ -203,6 +203,29 @@ TEST_F(GridTest, TheBarShowsTheShareOfItemsFoundWithHalvesToEven) {
   EXPECT_FLOAT_EQ(bar.bar->fillAmount, 0.75f);
 }
 
+// An adventure shows her adventure time on the bar beside the share of items found; a girl with
+// nothing to find keeps whatever her bar last showed.
+TEST_F(GridTest, AnAdventureLeavesTheShareShownAndABarWithNothingToFindIsLeftAlone) {
+  int level = 2;
+  while (LevelData::ItemsPlaced(level) != 8) ++level;
+  int bare = 2;
+  while (LevelData::ItemsPlaced(bare) != 0) ++bare;
+  Enter(fmt::format(
+      "set reelStatus[0..98] 2\nset levelItemsCollected[{}] 1 2 3\nset girlAdventureTime[0..99] "
+      "100",
+      level));
+  for (const int girl : {level, bare}) {
+    Play(fmt::format("click Girl{}/Canvas/AdventureButton\nwait 1", girl));
+    EXPECT_FLOAT_EQ(Hub().Girl(girl)->adventureBar->bar->fillAmount, 0.75f) << girl;
+  }
+  EXPECT_EQ(TextAt(fmt::format("Girl{}/Canvas/ItemsPercentText", level)), "38%");
+  Return();
+  EXPECT_FLOAT_EQ(Hub().Girl(level)->adventureBar->bar->fillAmount, 3 / 8.f);
+  EXPECT_FLOAT_EQ(Hub().Girl(bare)->adventureBar->bar->fillAmount, 0.75f);
+  EXPECT_FALSE(Shown(fmt::format("Girl{}/Canvas/KneeHighs", bare)));
+  EXPECT_FALSE(Shown(fmt::format("Girl{}/Canvas/ItemsPercentText", bare)));
+}
+
 TEST_F(GridTest, EveryRebuildShowsExactlyWhatTheRecordHolds) {
   Enter("set reelStatus[0..99] 0");
   for (const auto& [chapter, slots] :
@@ -227,6 +250,8 @@ TEST_F(GridTest, EveryRebuildShowsExactlyWhatTheRecordHolds) {
   EXPECT_EQ(SlotsShown("Girl"), 1);
   EXPECT_EQ(SlotsShown("Door"), 98);
   EXPECT_EQ(SlotsShown("Reel"), 0);
+  EXPECT_THAT(ShownTexts(), Not(testing::Contains(testing::AnyOf("Locked", "Gold door"))))
+      << "a locked door has no words";
   EXPECT_FALSE(Shown("FullMark") || Shown("FinalButton") || Shown("BagPanel"));
   Play("set doorUnlocked[1] true\nset doorJustUnlocked 2\nload Girls\nwait 3");
   Play("set doorUnlocked[1] false");

@@ -83,6 +83,8 @@ TEST_F(PanelsTest, TheGemLessonLeadsFromTheReelThroughTheBagAndBack) {
            set nGold 2000)");
   Play("click Reel7\nwait 6.1");
   EXPECT_THAT(TextAt("Reel7Panel/HeroTextBox/HeroText"), HasSubstr("Airi was talking about"));
+  EXPECT_EQ(engine().stage.Find("Reel7Panel/ContinueButton/Text")->Need<Text>().text,
+            "OK\n<size=\"19\">return to game</size>");
   Play("click ContinueButton");
   for (const auto& [words, press] : {std::pair{"Click to Open!", "BagButtonOpen"},
                                      {"Click!", "NextButton"},

@@ -23,6 +23,10 @@ constexpr float kRadius = 296;
 constexpr float kMusicFade = 2;
 constexpr Color kGreyColor = Color::Bytes(132, 132, 132);
 constexpr float kLandedScale = 0.3f;
+// From the start of its flight the new letter fades out, and stays where it lands until it is gone.
+constexpr float kNewLetterFadeSeconds = 1.5f;
+// It lands a little above its place, so that both show.
+constexpr Vec2 kLandingRise{0, 10 * kRadius / 215};
 constexpr float kSpeltScale = 1.5f;
 constexpr float kFlareScale = 3;
 constexpr float kDialSpeed = 60;
@@ -30,8 +34,6 @@ constexpr float kDialSpeed = 60;
 constexpr Color kRainbow[] = {Color::Hex(0xFF0000), Color::Hex(0xFF7F00), Color::Hex(0xFFFF00),
                               Color::Hex(0x00FF00), Color::Hex(0x0000FF), Color::Hex(0x4B0082),
                               Color::Hex(0x9400D3)};
-// A pure tint would turn the medals nearly black.
-constexpr float kPastel = 0.45f;
 constexpr float kColorSeconds = 0.1f;
 constexpr float kCycleSeconds = kColorSeconds * std::size(kRainbow);
 
@@ -90,7 +92,6 @@ void ShowLetters::ResetDisplay(bool ownsCounter) {
   }
   for (Object* part : {&*omegaTools, &*omegaText3, &*omegaTitle}) part->SetActive(ownsCounter);
   alphaTitle->SetActive(!ownsCounter);
-  if (ownsCounter) StartRoutine(Turn(*timeBG));
   continueButton->SetActive(wordsToProcess_.empty() && !showOmegaToolsGetEvent_);
   ActivateLetterButtons(false);
   countText->text = fmt::format("{} / {}", NLettersUnlocked(Gd()), alphabetLetters.size());
@@ -132,18 +133,25 @@ Routine ShowLetters::FlyNewLetter(int letter) {
   newLetter->sprite = FindSprite(fmt::format("Letters/big{:c}", 'A' + letter));
   Object& flier = newLetter->object();
   const auto fly = [&](float t) {
-    flier.position = PlaceOf(letter) * (t * t);
+    flier.position = (PlaceOf(letter) + kLandingRise) * (t * t);
     flier.scale = Vec2{1, 1} * Lerp(1.f, kLandedScale, t);
   };
   fly(0);
+  newLetter->color = kWhite;
   flier.Show();
   co_await Seconds(3);
   PlaySound(Sound::swish);
+  StartRoutine(FadeNewLetter());
   co_await Animate(0.3f, fly);
-  flier.Hide();
   LightLetter(letter, true);
   coText->text = PraiseFor(letter, NLettersUnlocked(Gd()) - 1);
   coText->object().Show();
+}
+
+Routine ShowLetters::FadeNewLetter() {
+  co_await Animate(kNewLetterFadeSeconds,
+                   [this](float t) { newLetter->color = kWhite.WithAlpha(1 - t); });
+  newLetter->object().Hide();
 }
 
 Routine ShowLetters::ShowNewlySpeltWords() {
@@ -197,14 +205,12 @@ Routine ShowLetters::ShowOmegaToolsGet() {
   co_await Seconds(2);
 }
 
-// The colours chase each other round the circle, since all changing at once would be a strobe.
 Routine ShowLetters::RainbowLetters(int cycles) {
-  const int colors = std::size(kRainbow);
-  for (int step = 0; step < cycles * colors; ++step) {
-    for (int letter = 0; letter < kChestEvents; ++letter) {
-      alphabetLetters[letter]->color = Lerp(kRainbow[(step + letter) % colors], kWhite, kPastel);
+  for (int cycle = 0; cycle < cycles; ++cycle) {
+    for (const Color color : kRainbow) {
+      for (Image* letter : alphabetLetters) letter->color = color;
+      co_await Seconds(kColorSeconds);
     }
-    co_await Seconds(kColorSeconds);
   }
 }
 

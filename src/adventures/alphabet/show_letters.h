@@ -43,6 +43,7 @@ class ShowLetters : public Behaviour {
   void ActivateLetterButtons(bool fully);
   Routine ShowAlphabet();
   Routine FlyNewLetter(int letter);
+  Routine FadeNewLetter();
   Routine ShowNewlySpeltWords();
   Routine ShowOmegaToolsGet();
   Routine RainbowLetters(int cycles);

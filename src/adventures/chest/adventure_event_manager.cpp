@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "adventures/chest/chest_motion.h"
+#include "adventures/coin_icons.h"
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
 #include "core/effects/ballistic.h"
@@ -25,7 +26,7 @@ constexpr float kPrizeTilt = 5;
 // In world units: above the top of any screen.
 constexpr float kLidGone = 9;
 
-constexpr Vec2 kCoinStep{13, 9};
+constexpr Vec2 kLoneCoin{-3, 0};
 constexpr float kPanelFoot = 34;
 constexpr float kZoneWidth = 104;
 
@@ -183,22 +184,16 @@ void AdventureEventManager::TossPrizes() {
   }
 }
 
-// A mound of coins, each row two shorter than the one that it lies on.
 void AdventureEventManager::TossGold() {
   goldText->text = find_.goldLabel;
   if (find_.lost) goldText->color = kLoseGoldColor;
-  float height = 0;
-  int width = std::ceil(2 * std::sqrt(find_.coins));
-  for (int left = find_.coins; left > 0; left -= width, width -= 2, height += kCoinStep.y) {
-    const int count = std::min(left, width);
-    for (int i = 0; i < count; ++i) {
-      Object& coin = goldCoinIconContainer->Spawn("GoldCoinIcon", goldCoinIconPrefab);
-      coin.position = {kCoinStep.x * (i - (count - 1) / 2.f), height};
-      coin.rotation = engine().decoration.Float(-40, 40);
-      coin.SetSiblingIndex(0);
-    }
+  for (int coin = 0; coin < find_.coins; ++coin) {
+    goldCoinIconContainer->Spawn("GoldCoinIcon", goldCoinIconPrefab).position = CoinIconPlace(coin);
   }
-  goldText->object().position.y += height * goldCoinIconContainer->scale.y;
+  // Less than a coin's worth still shows one, in the middle.
+  if (find_.coins == 0) {
+    goldCoinIconContainer->Spawn("GoldCoinIcon", goldCoinIconPrefab).position = kLoneCoin;
+  }
   goldGetCanvas->Need<Tossed>().Toss({0, kRestHeight}, 0);
 }
 

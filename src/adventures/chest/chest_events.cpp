@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "adventures/coin_icons.h"
 #include "core/control/prizes.h"
 #include "core/game_control.h"
 #include "core/rules/progress.h"
@@ -15,7 +16,6 @@
 namespace nivalune {
 namespace {
 
-constexpr int kGoldPerCoin = 100;
 constexpr int kGoldPerFriend = 100;
 constexpr int kStake = 5000;
 constexpr int kTangoGold = 10;
@@ -112,7 +112,7 @@ class Finder {
   void GetsGold(int amount) {
     GiveGold(amount);
     find_.goldLabel = fmt::format("Gold +{}", amount);
-    find_.coins = std::max(amount / kGoldPerCoin, 1);
+    find_.coins = amount / kGoldPerCoin;
   }
 
   void Say(std::string first, std::string second, std::string third = "") {

@@ -1,5 +1,6 @@
 #include "adventures/match/result_panel.h"
 
+#include "adventures/coin_icons.h"
 #include "adventures/match/stagecraft.h"
 #include "core/audio/sound_manager.h"
 #include "core/tables/ids.h"
@@ -11,10 +12,6 @@
 namespace nivalune {
 namespace {
 
-constexpr int kGoldPerCoin = 100;
-constexpr int kCoinsPerRow = 25;
-constexpr Vec2 kFirstCoin{-100, 0};
-constexpr Vec2 kCoinPitch{8, -18};
 constexpr float kHeartFadeSeconds = 4;
 constexpr float kLostHeartAlpha = 0.15f;
 
@@ -55,10 +52,7 @@ Routine ResultPanel::ShowLoss(std::string headline, std::string lament, std::str
 
 void ResultPanel::ShowGold(int gold) {
   for (int coin = 0; coin < gold / kGoldPerCoin; ++coin) {
-    const Vec2 cell{static_cast<float>(coin % kCoinsPerRow),
-                    static_cast<float>(coin / kCoinsPerRow)};
-    goldCoinIconContainer->Spawn("Coin", goldCoinIconPrefab).position =
-        kFirstCoin + cell.Scaled(kCoinPitch);
+    goldCoinIconContainer->Spawn("Coin", goldCoinIconPrefab).position = CoinIconPlace(coin);
   }
   goldGetCanvas->children()[0]->Need<Text>().text = "Gold +" + std::to_string(gold);
   goldGetCanvas->Show();

@@ -28,7 +28,8 @@ Routine BattleManager::BattleDarkness() {
   }
   blockText->object().Hide();
   for (Image* background : backgrounds) background->object().Show();
-  systemMessage2->text = "Click repeatedly\nto vanquish the darkness!";
+  systemMessage2->text =
+      std::string(Gc().IsTouch() ? "Tap" : "Click") + " repeatedly\nto vanquish the darkness!";
   systemMessage2->style.size = 40;
   systemMessage2->object().position.y -= 2 * kPixelsPerUnit;
   ShowEnemy(kEnemyDarkness);

@@ -63,6 +63,13 @@ void GameControl::Save() {
   if (engine().options.writeSaves) saveFile_->Save(gd);
 }
 
+const std::string& GameControl::SaveTrouble() const { return saveFile_->Trouble(); }
+
+std::string GameControl::TakeSetAsideSaveName() {
+  if (std::exchange(setAsideSaveTold_, true)) return "";
+  return saveFile_->SetAsideName();
+}
+
 void GameControl::NewGame() {
   gd = NewGameData(Now(), IsTouch());
   ContinueGame();

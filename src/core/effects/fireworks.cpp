@@ -12,7 +12,8 @@ namespace nivalune {
 namespace {
 
 constexpr int kFinaleRockets = 39;
-constexpr Vec2 kLaunchPad{0, -5};
+// Half the view's height where there is no camera.
+constexpr float kViewHalfHeight = 5;
 // Draws stop short of each maximum.
 constexpr int kThrustMin = 360;
 constexpr int kThrustMax = 510;
@@ -31,22 +32,25 @@ constexpr float kSwitchOffTime = 0.2f;
 }  // namespace
 
 void Fireworks::OnEnable() {
+  // On a tall screen the view reaches further down, and a pad at a 16:9 view's edge is in sight.
+  float padHeight = -kViewHalfHeight;
   if (const Camera* camera = Camera::Main()) {
     object().SetWorldPosition(camera->object().WorldPosition());
+    padHeight = -camera->size;
   }
   for (Object* spent : object().children()) {
     spent->Hide();
     spent->Destroy();
   }
   if (Gc().selectedGirlID == kFinalLevel) nFireworks = kFinaleRockets;
-  for (int i = 0; i < nFireworks; ++i) Launch();
+  for (int i = 0; i < nFireworks; ++i) Launch(padHeight);
 }
 
-void Fireworks::Launch() {
+void Fireworks::Launch(float padHeight) {
   Random& random = engine().decoration;
   const auto thrust = static_cast<float>(random.Int(kThrustMin, kThrustMax - 1));
   Object& rocket = object().Spawn("Firework", fireworkPrefab);
-  rocket.position = kLaunchPad;
+  rocket.position = {0, padHeight};
   rocket.rotation = static_cast<float>(random.Int(kLaunchAngleMin, kLaunchAngleMax - 1));
   rocket.scale = {kRocketScale, kRocketScale};
   // The harder the push, the longer the fuse.

@@ -4,7 +4,7 @@
 
 namespace nivalune {
 
-// Launches a salvo from below the camera each time its object is shown.
+// Launches a salvo from the bottom edge of the camera's view each time its object is shown.
 class Fireworks : public Behaviour {
  public:
   explicit Fireworks(Template rocket) : fireworkPrefab(std::move(rocket)) {}
@@ -16,7 +16,7 @@ class Fireworks : public Behaviour {
   void OnEnable() override;
 
  private:
-  void Launch();
+  void Launch(float padHeight);
 };
 
 // A rocket, which bursts in a random size and colour. Its object has a SpriteRenderer, a Ballistic,

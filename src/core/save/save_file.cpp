@@ -43,6 +43,7 @@ bool SaveFile::Save(const GameData& gd) {
   if (holdsUnreadSave_) return false;
   const auto error = ReplaceFile(path_, EncodeGameData(gd));
   if (error) Warn(fmt::format("cannot save {}: {}", path_.string(), error.message()));
+  trouble_ = error ? error.message() : "";
   return !error;
 }
 
@@ -55,6 +56,11 @@ void SaveFile::SetAside(const std::string& reason) {
   } while (fs::exists(aside, error));
   fs::rename(path_, aside, error);
   holdsUnreadSave_ = static_cast<bool>(error);
+  if (error) {
+    trouble_ = error.message();
+  } else {
+    setAsideName_ = aside.filename().string();
+  }
   Warn(fmt::format(
       "cannot read {} ({}); starting a new game {}", path_.string(), reason,
       error ? "that will not be saved" : "and keeping it as " + aside.filename().string()));

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/engine.h"
@@ -107,7 +108,30 @@ class MainLoop {
   bool paused_ = false;
 };
 
+// A message box is as wide as its longest line, which may be wider than the screen.
+std::string Wrapped(const std::string& line) {
+  constexpr size_t kWidest = 64;
+  std::string wrapped = line;
+  size_t lineStart = 0;
+  size_t lastBlank = std::string::npos;
+  for (size_t i = 0; i < wrapped.size(); ++i) {
+    if (wrapped[i] == ' ') lastBlank = i;
+    if (i - lineStart < kWidest || lastBlank == std::string::npos || lastBlank < lineStart)
+      continue;
+    wrapped[lastBlank] = '\n';
+    lineStart = lastBlank + 1;
+  }
+  return wrapped;
+}
+
 }  // namespace
+
+void ShowOnDesktop(const char* title, const std::string& line) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!display || !*display) && (!wayland || !*wayland)) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, Wrapped(line).c_str(), nullptr);
+}
 
 void RunInWindow(Engine& game, const AppLook& look, void (*start)()) {
   MainLoop loop(game, look);

@@ -72,8 +72,8 @@ const KnownOption& FindOption(std::string_view name) {
   for (const KnownOption& option : kKnownOptions) {
     if (option.name == name) return option;
   }
-  throw FatalError(
-      fmt::format("unknown option {}; there are --data-dir, --platform, --size and --seed", name));
+  throw FatalError(fmt::format(
+      "unknown option {}; there are --data-dir, --platform, --size and --seed", ShortQuote(name)));
 }
 
 std::string UserDataFolder() {
@@ -83,7 +83,7 @@ std::string UserDataFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) {
     return fmt::format("{}/.local/share/nivalune", home);
   }
-  throw FatalError("there is no home folder to save in; give --data-dir");
+  throw StartRefusal("there is no home folder to save in; give --data-dir");
 }
 
 std::string ShippedAssetsFolder() {

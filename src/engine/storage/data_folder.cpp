@@ -21,7 +21,7 @@ fs::path OpenDataFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    throw FatalError(
+    throw StartRefusal(
         fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
   }
   return folder;

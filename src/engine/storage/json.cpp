@@ -4,8 +4,26 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/failure.h"
+
 namespace nivalune {
 namespace {
+
+// The parser's message, shorter: it quotes what it read last whole, which may be the whole file,
+// and says twice that it is a parse error.
+std::string Shortened(std::string message) {
+  constexpr std::string_view kSaidTwice = "syntax error while parsing value - ";
+  if (const size_t twice = message.find(kSaidTwice); twice != message.npos) {
+    message.erase(twice, kSaidTwice.size());
+  }
+  constexpr std::string_view kLastRead = "last read: '";
+  const size_t start = message.find(kLastRead);
+  const size_t end = message.rfind('\'');
+  if (start == message.npos || end < start + kLastRead.size()) return message;
+  const size_t from = start + kLastRead.size();
+  return message.substr(0, from) + ShortQuote(std::string_view(message).substr(from, end - from)) +
+         message.substr(end);
+}
 
 const nlohmann::json& Unwrap(const std::shared_ptr<const void>& value) {
   static const nlohmann::json kNull;
@@ -19,8 +37,9 @@ Json Json::Parse(std::string_view text, std::string* error) {
   try {
     json.value_ = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
   } catch (const nlohmann::json::exception& exception) {
-    const std::string_view message = exception.what();
-    if (error) *error = message.substr(message.find(' ') + 1);  // Drops the "[json...]" code.
+    const std::string message = exception.what();
+    // Drops the "[json...]" code.
+    if (error) *error = Shortened(message.substr(message.find(' ') + 1));
   }
   return json;
 }

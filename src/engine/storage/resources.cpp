@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 Resources::Resources(fs::path root) : root_(std::move(root)) {
   std::error_code error;
   if (!fs::is_directory(root_, error)) {
-    throw FatalError("the resource folder " + root_.string() + " is missing");
+    throw StartRefusal("the resource folder " + root_.string() + " is missing");
   }
 }
 

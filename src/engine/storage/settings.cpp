@@ -51,7 +51,7 @@ Settings LoadSettings(const std::filesystem::path& dataFolder) {
     if (!settings.caFile.empty()) settings.caFile = (dataFolder / settings.caFile).string();
     return settings;
   } catch (const FatalError& error) {
-    throw FatalError(path.string() + ": " + error.what());
+    throw StartRefusal(path.string() + ": " + error.what());
   }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/ui/text/fonts.h"
@@ -13,6 +16,8 @@ namespace {
 constexpr Color kGreyedEdge = Color::Hex(0x62647E);
 constexpr Color kGreyedFill{0.9f, 0.9f, 0.94f, 1};
 constexpr float kNarrowest = 0.7f;
+constexpr float kSlack = 0.01f;
+constexpr std::string_view kEllipsis = "\u2026";
 
 // The fonts and glyphs that all texts of a game share.
 struct Typesetter : System {
@@ -22,24 +27,67 @@ struct Typesetter : System {
   GlyphAtlas atlas;
 };
 
+// Whether the text fits once narrowed as far as Draw will.
+bool Fits(const TextLayout& layout, const TextStyle& style, Vec2 box) {
+  const float widest = style.minSize > 0 ? box.x / kNarrowest : box.x;
+  return (box.x <= 0 || layout.size.x <= widest + kSlack) &&
+         (box.y <= 0 || layout.size.y <= box.y + kSlack);
+}
+
 }  // namespace
 
 int Text::CharacterCount() const { return CountCharacters(StripTags(text)); }
 
 std::string Text::ShownText() const {
-  return std::string(FirstCharacters(StripTags(text), visibleCharacters));
+  if (style.ellipsis) Layout();  // which finds where the text is cut
+  const int kept = style.ellipsis ? kept_ : kAll;
+  std::string shown(FirstCharacters(StripTags(text), std::min(visibleCharacters, kept)));
+  if (visibleCharacters > kept) shown += kEllipsis;
+  return shown;
 }
 
-const TextLayout& Text::Layout() {
+const TextLayout& Text::Layout() const {
   const Vec2 box = widget().LocalRect().Size();
   if (text != laidOutText_ || style != laidOutStyle_ || box != laidOutBox_) {
     laidOutText_ = text;
     laidOutStyle_ = style;
     laidOutBox_ = box;
-    layout_ = LayOutText(ParseRichText(text), style, box, engine().Get<Typesetter>().fonts);
+    const std::vector<StyledCharacter> characters = ParseRichText(text);
+    layout_ = LayOutText(characters, style, box, engine().Get<Typesetter>().fonts);
+    kept_ = kAll;
+    if (style.ellipsis && !Fits(layout_, style, box)) CutToFit(characters, box);
     mesh_.Invalidate();
   }
   return layout_;
+}
+
+// The longest start of the text that fits with an ellipsis after it.
+void Text::CutToFit(const std::vector<StyledCharacter>& characters, Vec2 box) const {
+  Fonts& fonts = engine().Get<Typesetter>().fonts;
+  const auto layOut = [&](size_t count) {
+    while (count > 0 && characters[count - 1].code <= ' ') --count;
+    std::vector<StyledCharacter> start(characters.begin(), characters.begin() + count);
+    StyledCharacter ellipsis = count > 0 ? characters[count - 1] : StyledCharacter{};
+    ellipsis.code = U'\u2026';
+    start.push_back(ellipsis);
+    return std::pair{LayOutText(start, style, box, fonts), count};
+  };
+  size_t fits = 0;
+  size_t fails = characters.size();
+  auto [best, count] = layOut(0);
+  while (fails - fits > 1) {
+    const size_t middle = fits + (fails - fits) / 2;
+    auto tried = layOut(middle);
+    if (!Fits(tried.first, style, box)) {
+      fails = middle;
+      continue;
+    }
+    fits = middle;
+    best = std::move(tried.first);
+    count = tried.second;
+  }
+  layout_ = std::move(best);
+  kept_ = static_cast<int>(count);
 }
 
 void Text::Draw(Painter& painter, const Rect& rect, const WidgetState& state) {

@@ -30,19 +30,23 @@ class Text : public Graphic {
 
   // Tags not counted.
   int CharacterCount() const;
-  // What the player can read now, without tags.
+  // What the player can read now, without tags, as cut to fit.
   std::string ShownText() const;
 
   void Draw(Painter& painter, const Rect& rect, const WidgetState& state) override;
 
  private:
-  const TextLayout& Layout();
+  const TextLayout& Layout() const;
+  void CutToFit(const std::vector<StyledCharacter>& characters, Vec2 box) const;
 
-  std::string laidOutText_;
-  TextStyle laidOutStyle_;
-  Vec2 laidOutBox_;
-  TextLayout layout_;
-  TextMesh mesh_;
+  // Laid out when asked, which a const question may be.
+  mutable std::string laidOutText_;
+  mutable TextStyle laidOutStyle_;
+  mutable Vec2 laidOutBox_;
+  mutable TextLayout layout_;
+  // The characters kept before the ellipsis, when cut.
+  mutable int kept_ = kAll;
+  mutable TextMesh mesh_;
 };
 
 }  // namespace nivalune

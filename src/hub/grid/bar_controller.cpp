@@ -24,6 +24,8 @@ void BarController::InitializeAdvBar() {
   const int total = LevelData::ItemsPlaced(girlID);
   const int found = static_cast<int>(Gd().levelItemsCollected[girlID].size());
   icon->object().SetActive(total > 0);
+  // With nothing to find, the bar is left as it stands.
+  if (total <= 0) return itemsPercentText->object().Hide();
   ChangeAdvBar(Gd().girlKHS[girlID]);
   SetFill(found < total ? static_cast<float>(found) / total : 1);
 
@@ -39,7 +41,6 @@ void BarController::ChangeAdvBar(int toItemID) {
 
 void BarController::RefreshAdvBar(int oldAdvTime, int newAdvTime) {
   StopAllRoutines();
-  itemsPercentText->object().Hide();
   StartRoutine(LerpAdvBar(oldAdvTime, newAdvTime));
 }
 

@@ -27,8 +27,8 @@ void DoorManager::Initialize() {
   door->sprite = FindSprite(unlocked ? "Hub/doorOpen" : gold ? "Hub/doorGold" : "Hub/door");
   door->object().Need<BlinkingSprite>().SetEnabled(unlocked);
   badge->color = gold && !unlocked ? kLockedDoorGoldColor : kOpenDoorGreenColor;
+  // A locked door's action words are empty, so it has no plate for them.
   openPlate->SetActive(unlocked);
-  lockedPlate->SetActive(!unlocked);
   DressLock(unlocked, gold);
 }
 

@@ -12,7 +12,7 @@ class DoorManager : public Behaviour {
   int girlID = 0;
   Ref<Image> alcove, door, lock, badge;
   // One plate or the other lies at the door's foot.
-  Ref<Object> openPlate, lockedPlate;
+  Ref<Object> openPlate;
 
   // Dresses it from the record.
   void Initialize();

@@ -49,7 +49,7 @@ void Reel7Panel::OnCreate() {
   heroText->text =
       "Hmmm, this is that reel Airi was talking about. What did she say again? Something about "
       "using lapis lazulis on it? Hmmm...";
-  buttonText->text = "OK\n<size=\"22\">return to game</size>";
+  buttonText->text = "OK\n<size=\"19\">return to game</size>";
   airi->Hide();
 }
 

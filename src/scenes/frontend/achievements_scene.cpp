@@ -1,5 +1,3 @@
-#include <map>
-
 #include "core/game_control.h"
 #include "frontend/achievements/ach_manager.h"
 #include "scenes/frontend/frontend_scenes.h"
@@ -15,17 +13,6 @@ constexpr Place kCaption{0, -56, -60, 66};
 constexpr float kTitleX = 62;
 constexpr Color kUnearned = Color::Hex(0xDCC9BC);
 
-// What a medal's empty place says: a nudge that gives no story away.
-const std::map<std::string_view, std::string> kHints = {
-    {"Adventurer", "Run far and meet someone big"},
-    {"Warrior", "Stand up to a boss"},
-    {"Dreamer", "Wake the moon on the title screen"},
-    {"MatchMaker", "Find a mysterious bow"},
-    {"Shopper", "Pay the shop a visit"},
-    {"Defender", "Open five doors"},
-    {"Explorer", "Pick up treasure in three levels"},
-    {"FashionLeader", "Try on every accessory"}};
-
 void AddTierStars(Parent plaque, const Tiers& earned) {
   for (int tier = 0; tier < kTiers; ++tier) {
     const Place place{kTitleX + (tier - 1) * 50, 8, 46};
@@ -34,35 +21,24 @@ void AddTierStars(Parent plaque, const Tiers& earned) {
   }
 }
 
-// The medal lies over its own shadow and hint, which show until it is earned.
+// A medal with no tier earned is hidden whole, so it gives nothing away.
 Kamon& AddMedal(Object& board, const Medal& medal, int index) {
   const std::string name(medal.name);
   const Place place{(index % 2 - 0.5f) * kCell.x, (1.5f - index / 2) * kCell.y, kCell.x,
                     kCell.y + 10};
-  Image& plaque = AddPanel(board, "Plaque", place);
-  AddPicture(plaque, "Hollow", {kDisc.x, kDisc.y, 118}, "Medal/disc",
-             {.color = kUnearned, .flat = true});
-  AddPicture(plaque, "Shadow", {kDisc.x, kDisc.y, 96}, "Medal/" + name,
-             {.color = kWhite.WithAlpha(0.55f)});
+  Image& plaque = AddPanel(board, name, place);
+  auto& kamon = plaque.object().Add<Kamon>(medal);
   AddLabel(plaque, "Title", {kTitleX, 66, 170, 66}, std::string(medal.title),
            {.size = 28, .color = kInk, .wrap = true})
       .style.lineSpacing = 0.85f;
   AddTierStars(plaque, medal.earned(Gd()));
-  const auto caption = [](Parent parent, const char* well, const char* textName,
-                          Color color) -> Text& {
-    return AddBody(AddPanel(parent, "Caption", kCaption, well), textName, Inset(8, 2, 8, 2), "",
-                   {.size = 23, .color = color, .align = Align::kCenter, .lineSpacing = 0.88f});
-  };
-  Text& hint = caption(plaque, "Ui/well", "Hint", kInk);
-  if (medal.earned(Gd()) == Tiers{}) hint.text = kHints.at(medal.name);
-
-  Object& shown = AddNode(plaque, name);
-  auto& kamon = shown.Add<Kamon>(medal);
-  kamon.achText = caption(shown, "Ui/wellDark", "AchText", kCream);
-  AddPicture(shown, "Ribbon", {kDisc.x, kDisc.y + 4, 142}, "Medal/ribbon");
-  kamon.boxWhite = AddPicture(shown, "BoxWhite", {kDisc.x, kDisc.y, 132}, "Medal/disc");
-  AddPicture(shown, "Emblem", {kDisc.x, kDisc.y, 100}, "Medal/" + name);
-  AddTapArea(shown, name + "Button", kFillParent, [&kamon] { AchManager::ChangeAch(kamon); });
+  kamon.achText =
+      AddBody(AddPanel(plaque, "Caption", kCaption, "Ui/wellDark"), "AchText", Inset(8, 2, 8, 2),
+              "", {.size = 23, .color = kCream, .align = Align::kCenter, .lineSpacing = 0.88f});
+  AddPicture(plaque, "Ribbon", {kDisc.x, kDisc.y + 4, 142}, "Medal/ribbon");
+  kamon.boxWhite = AddPicture(plaque, "BoxWhite", {kDisc.x, kDisc.y, 132}, "Medal/disc");
+  AddPicture(plaque, "Emblem", {kDisc.x, kDisc.y, 100}, "Medal/" + name);
+  AddTapArea(plaque, name + "Button", kFillParent, [&kamon] { AchManager::ChangeAch(kamon); });
   return kamon;
 }
 

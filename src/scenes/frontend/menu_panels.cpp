@@ -180,9 +180,15 @@ Object& AddExtrasPanel(Parent canvas, MainMenuManager& menu) {
 Object& AddNewsPanel(Parent canvas, MainMenuManager& menu) {
   Object& backdrop = Hidden(AddBackdrop(canvas, "NewsPanel")).object();
   Sheet sheet(backdrop, "News", Hue::kPink, Bind(menu, &MainMenuManager::NewsPanelClosed));
-  menu.newsDateText = AddNote(sheet.Row(kHeadingRow), "NewsDate", "");
-  menu.newsTitleText = AddLabel(sheet.Row(), "NewsTitle", {0, 0, -80, kRow}, "",
-                                {.size = 40, .color = kInk, .wrap = true});
+  // The server's words are cut to their room, however long.
+  Text& date = AddNote(sheet.Row(kHeadingRow), "NewsDate", "");
+  date.style.wrap = false;
+  date.style.ellipsis = true;
+  menu.newsDateText = date;
+  Text& title = AddLabel(sheet.Row(), "NewsTitle", {0, 0, -80, kRow}, "",
+                         {.size = 40, .color = kInk, .wrap = true});
+  title.style.ellipsis = true;
+  menu.newsTitleText = title;
 
   auto& well = AddPanel(sheet.Row(400), "Well", {0, 0, -72, -12}, "Ui/well");
   ScrollView& list = AddScrollList(well, "Story", Inset(20));

@@ -14,6 +14,7 @@
 #include "scenes/frontend/menu_panels.h"
 #include "scenes/frontend/tale_sets.h"
 #include "scenes/particles.h"
+#include "scenes/top_bar/top_bar.h"
 
 namespace nivalune {
 
@@ -139,6 +140,8 @@ void BuildMainMenuScene(Object& scene) {
   AddMoonAndStars(scene, camera, canvas);
   AddGust(scene, camera);
   AddButtons(canvas, menu);
+  AddSaveTroubleNotice(canvas, 130);
+  AddSetAsideNotice(canvas, 200);
   menu.optionsPanel = AddOptionsPanel(canvas, Bind(menu, &MainMenuManager::OptionsPanelClosed));
   menu.extrasPanel = AddExtrasPanel(canvas, menu);
   menu.newsPanel = AddNewsPanel(canvas, menu);

@@ -120,11 +120,6 @@ void BuildDoor(Object& slot, int girlID) {
   auto& open = AddPlate(canvas, "Open", {0, -90, 150, 58}, "Ui/buttonGreen");
   AddLabel(open, "ActionText", {0, 5}, "Open", {.size = 30, .outline = RampOf(Hue::kGreen).line});
   door.openPlate = open.object();
-  const bool gold = GirlData::HasGoldDoor(girlID);
-  auto& locked = AddPlate(canvas, "Locked", {0, -98, 148, 42}, "Hub/plate");
-  locked.color = RampOf(gold ? Hue::kOrange : Hue::kViolet).shade;
-  AddLabel(locked, "Text", {0, 1}, gold ? "Gold door" : "Locked", {.size = 23, .outline = kClear});
-  door.lockedPlate = locked.object();
   door.badge = AddBadge(canvas, girlID);
 }
 

@@ -24,18 +24,21 @@ void AddHofRow(Object& panel, int rank, const HOFData& run) {
   Image& tile = AddPicture(row, "Tile", {132, 0, 96, 96, Align::kLeft}, "Ui/roundedSquare",
                            {.color = RampOf(Hue::kViolet).light});
   AddPicture(tile, "Girl", kFillParent, FavouriteGirlPic(run.girlid));
-  AddLabel(row, "Initials", at(240, 2, 104), run.initials, dark);
+  // What the server sends is cut to its room, however long.
+  AddLabel(row, "Initials", at(240, 2, 104), run.initials, dark).style.ellipsis = true;
   AddPicture(row, "Flag", {336, 0, 80, 60, Align::kLeft}, FlagOf(run.cid));
 
   const bool died = run.deaths > 0;
   AddLabel(row, "Time", {-18, died ? 20 : 0, 204, 0, Align::kRight, Align::kRight},
            FormatTime(run.runtime, false),
-           {.size = 38, .color = kDusk, .outline = kClear, .align = Align::kRight});
+           {.size = 38, .color = kDusk, .outline = kClear, .align = Align::kRight})
+      .style.ellipsis = true;
   if (!died) return;
   AddPicture(row, "DeathsIcon", {-110, -26, 38, 0, Align::kRight}, "Marathon/lostLife");
   AddLabel(row, "Deaths", {-18, -24, 70, 0, Align::kRight, Align::kRight},
            fmt::format("<size=\"18\">x</size>{}", run.deaths),
-           {.size = 28, .color = kInk, .align = Align::kLeft});
+           {.size = 28, .color = kInk, .align = Align::kLeft})
+      .style.ellipsis = true;
 }
 
 }  // namespace
@@ -53,6 +56,7 @@ void AddHallOfFamePage(Object& pages, MaraManager& manager) {
   Text& status = Hidden(AddBody(page, "HofStatusText", {0, -150, 480, 280}, "",
                                 {.size = 34, .color = kCream, .align = Align::kTop}));
   AddPicture(status, "Podium", {0, 40, 0, 0, Align::kTop, Align::kBottom}, "Marathon/podium");
+  status.style.ellipsis = true;
   manager.hofStatusText = status;
 }
 

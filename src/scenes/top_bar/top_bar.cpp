@@ -118,6 +118,7 @@ void BuildTopBar(Object& topUI) {
   AddBag(topUI, panel, bar);
   AddRunHud(panel, bar);
   AddFlyIns(topUI, panel, bar);
+  AddSaveTroubleNotice(topUI, kTopBarHeight + 40);
   Gc().topUI = topUI;
 }
 

@@ -72,6 +72,26 @@ TEST_F(LevelClearTest, AClearLeadsWhereTheStoryGoes) {
   }
 }
 
+TEST_F(LevelClearTest, FireworksRiseFromBelowTheViewOnAnyScreen) {
+  for (const auto& [platform, size] : {std::pair{Platform::kLinux, ScreenSize{720, 1280}},
+                                       {Platform::kAndroid, ScreenSize{1080, 2340}}}) {
+    SCOPED_TRACE(size.height);
+    options.platform = platform;
+    options.size = size;
+    Restart();
+    Open(2);
+    ASSERT_TRUE(WaitFor([] { return Her().levelStarted; }));
+    Her().modeCo.Stop();
+    Her().GotKey();
+    const float bottom = Camera::Main()->WorldView().min.y;
+    const Object& salvo = *engine().stage.Find("Fireworks");
+    ASSERT_EQ(salvo.children().size(), 13u);
+    for (const Object* rocket : salvo.children()) {
+      EXPECT_LE(rocket->WorldPosition().y, bottom + 0.001f);
+    }
+  }
+}
+
 TEST_F(LevelClearTest, Level64BringsTheMidtroAndIchikasEscapeLeadsOnTo65) {
   StandInServer server;
   server.WriteSettings(dataFolder.Path());

@@ -36,6 +36,8 @@ struct TextStyle {
   float lineSpacing = 1;
   // Above 0, a text too large for its rectangle shrinks, but not below this size.
   float minSize = 0;
+  // What does not fit even then is cut short, and ends in an ellipsis.
+  bool ellipsis = false;
 
   bool operator==(const TextStyle&) const = default;
 };
