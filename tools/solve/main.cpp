@@ -22,7 +22,8 @@ namespace nivalune {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: solve [--key|--items|--check|--one-hand] [--fresh] [--via X,Y]... [--order "
+    "usage: solve [--key|--items|--check|--one-hand] [--fresh] [--tolerance N] [--via X,Y]... "
+    "[--order "
     "N,N,...|file] "
     "[--effort N] [--seed N] [--file LEVEL.tmx] [--replays FOLDER] LEVEL, "
     "or solve --room [--reach N] [--runs N] [--seed N] LEVEL, "
@@ -45,6 +46,8 @@ struct Request {
   std::string order;
   float effort = 1;
   uint64_t seed = 1;
+  // Steps that each press of a new solution must allow either way; the level's own if not given.
+  std::optional<int> tolerance;
   // For --room; with no reach, those that the level is held to.
   std::optional<int> reach;
   int runs = 200;
@@ -72,6 +75,8 @@ Request Parse(std::span<char*> words) {
       request.oneHand = true;
     } else if (word == "--marathons") {
       request.marathons = true;
+    } else if (word == "--tolerance") {
+      request.tolerance = std::max(static_cast<int>(Arguments(value()).Number()), 0);
     } else if (word == "--room") {
       request.room = true;
     } else if (word == "--reach") {
@@ -121,7 +126,7 @@ std::optional<Trail> WorkingRun(Simulation& game, const std::filesystem::path& f
 
 bool SolveKey(Simulation& game, const Request& request, const Replays& replays) {
   const int level = request.level.number;
-  const int tolerance = ToleranceOf(level);
+  const int tolerance = request.tolerance.value_or(ToleranceOf(level));
   KeyRoute route;
   if (!request.fresh && request.via.empty() && WorkingRun(game, replays.Solution())) {
     const Plan plan = Replays::Read(replays.Solution());
