@@ -10,8 +10,8 @@
 namespace nivalune {
 namespace {
 
-void TakeLife() {
-  if (Gd().nLives > 0) --Gd().nLives;
+void TakeLifeAndSave() {
+  TakeLife(Gd());
   Gc().Save();
 }
 
@@ -77,7 +77,7 @@ void ChangeScene::ContinueButtonPressed() {
 
 void ChangeScene::ForfeitButtonPressed() {
   PlaySound(Sound::backButton);
-  TakeLife();
+  TakeLifeAndSave();
   LoadScene("Girls");
 }
 
@@ -99,7 +99,7 @@ void ChangeScene::MaraRestartButtonPressed(bool free) {
   gc.maraLivesLost = 0;
   gc.runningMarathon = true;
   gc.selectedGirlID = MarathonStartLevel(gc.marathonMode);
-  if (!free) TakeLife();
+  if (!free) TakeLifeAndSave();
   gc.ResetMarathonTimes();
   LoadScene("Run");
 }
