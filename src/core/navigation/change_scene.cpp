@@ -24,6 +24,11 @@ void ChangeScene::LoadScene(std::string_view sceneName) {
   stage.LoadScene(sceneName);
 }
 
+void ChangeScene::LoadRunAfresh() {
+  Gc().ForgetReturnWithLives();
+  LoadScene("Run");
+}
+
 void ChangeScene::LeaveTo(std::string_view sceneName) {
   Gc().SetupScene(sceneName);
   engine().stage.LoadScene(sceneName);
@@ -66,8 +71,7 @@ void ChangeScene::FinalButtonPressed() {
 
 void ChangeScene::MenuReplayLevelButtonPressed() {
   PlaySound(Sound::buttonPress);
-  Gc().wentFromAdToRun = Gc().wentFromShopToRun = Gc().wentFromDarknessToRun = false;
-  LoadScene("Run");
+  LoadRunAfresh();
 }
 
 void ChangeScene::ContinueButtonPressed() {
