@@ -180,8 +180,7 @@ void AddMessages(Object& canvas, BattleManager& battle) {
   Object& title = AddNode(canvas, "MainTitle", {0, 0, 0, 0, Align::kTop});
   battle.mainTitle = title;
   battle.titleSub = AddLabel(title, "TitleSub", {0, -34}, "", {.color = kSunGold});
-  battle.titleVs =
-      AddRibbon(title, "TitleVs", {0, -102, 500, 90}, "").object().Child("Text").Need<Text>();
+  battle.titleVs = AddRibbon(title, "TitleVs", {0, -102, 500, 90}, "").text;
   PopsIn(title, 0.4f);
 
   battle.systemMessageText =

@@ -130,8 +130,7 @@ void BuildCardBattleScene(Object& scene) {
   match.table->cardPrefab = BuildCard;
   match.foreground = AddStage(canvas, "Foreground", {});
 
-  auto& title = AddRibbon(canvas, "TitleVs", {0, -56, 660, 0, Align::kTop}, "");
-  match.titleVs = title.object().Child("Text").Need<Text>();
+  match.titleVs = AddRibbon(canvas, "TitleVs", {0, -56, 660, 0, Align::kTop}, "").text;
   match.systemMessageText = AddLabel(canvas, "SystemMessage", {0, -566}, "", {.size = 44});
   match.systemMessageText->object().Add<BlinkingText>(kWhite, kSunGold, 0.6f);
   AddTauntBubble(AddNode(canvas, "Speech", {0, 110}), match,
