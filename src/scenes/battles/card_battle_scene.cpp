@@ -76,11 +76,11 @@ Object& AddOpponent(Object& stage, int number) {
       .AddClip("gloat", gloat)
       .AddClip("beaten", beaten)
       .AddClip("pounce", Pounce(face("gloat")))
-      .When("enemyWon", true, "pounce")
-      .When("playerWon", true, "beaten")
-      .When("playerWonTrick", true, "cry")
-      .When("playerWonTrick", false, "idle")
-      .OnTrigger("enemyWonTrick", "gloat");
+      .When(CardBattleManager::kEnemyWon, true, "pounce")
+      .When(CardBattleManager::kPlayerWon, true, "beaten")
+      .When(CardBattleManager::kPlayerWonTrick, true, "cry")
+      .When(CardBattleManager::kPlayerWonTrick, false, "idle")
+      .OnTrigger(CardBattleManager::kEnemyWonTrick, "gloat");
   return opponent;
 }
 

@@ -28,7 +28,7 @@ Object& AddSleepingHeroine(Object& dragon) {
   figure.turn = 180;
   Animate(figure, "Zorine/asleep", 3, kOrderRunner + 1)
       .AddClip("ride", Cycle("Zorine/ride", 10))
-      .When("action", static_cast<int>(Pose::kRide), "ride");
+      .When(kPoseParameter, static_cast<int>(Pose::kRide), "ride");
   return figure;
 }
 
