@@ -60,7 +60,7 @@ bool Runner::MeetEnemy(const Contact& contact) {
     return true;
   }
   (enemy->stomp == Stomp::kLaunches ? doBigBounceRequest_ : doBounceRequest_) = true;
-  if (enemy->tag == std::string_view(kTagBird)) {
+  if (enemy == &KindTagged(kTagBird)) {
     contact.other.GetInChildren<Animator>()->SetBool(RunEnemyBird::kDizzy, true);
   }
   return true;
