@@ -94,7 +94,7 @@ void BuildSleepingDragon(LevelBuild& level, const MapObject& entry) {
   Clip wake = Cycle("Zadov/wake", 1);
   wake.next = "rest";
   Animate(dragon, "Zadov/sleep", 3, kOrder)
-      .AddClip("wake", std::move(wake))
+      .AddClip(RunZadovSleeping::kWakeClip, std::move(wake))
       .AddClip("rest", Cycle("Zadov/rest", 4));
   dragon.Need<SpriteRenderer>().flipX = side < 0;
 
