@@ -3,6 +3,9 @@
 # Contracted multiply-adds would make replays differ between processors.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
                     -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -ffp-contract=off)
+# What the code already meets, so that it stays so.
+add_compile_options(-Wshadow=compatible-local -Wnon-virtual-dtor -Wsuggest-override -Wduplicated-cond
+                    -Wlogical-op -Wold-style-cast -Wpedantic)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -145,6 +145,18 @@ class ChatLink {
   ~ChatLink() = default;
 };
 
+// The cut-scene on screen.
+class CutSceneLink {
+ public:
+  static inline Link<CutSceneLink> current;
+
+  // Plays its skip sound and leaves as its end would.
+  virtual void Skip() = 0;
+
+ protected:
+  ~CutSceneLink() = default;
+};
+
 // The lead runner of the level under way: the heroine when she runs alone, otherwise Ichika.
 class RunnerLink {
  public:

@@ -35,6 +35,14 @@ struct PlayState {
   bool wentFromChatToRun = false;
   bool wentFromGameOverToRun = false;
 
+  // She comes back to her level with the lives she left it for.
+  bool ReturnsWithLives() const {
+    return wentFromShopToRun || wentFromAdToRun || wentFromDarknessToRun;
+  }
+  void ForgetReturnWithLives() {
+    wentFromShopToRun = wentFromAdToRun = wentFromDarknessToRun = false;
+  }
+
   // Picked up in the level being played; kept across the scene loads of a retry.
   int collectedGoldStore = 0;
   int collectedLivesStore = 0;

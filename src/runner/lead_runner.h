@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/links.h"
+#include "engine/time/clock.h"
 #include "runner/runner.h"
 #include "runner/weather.h"
 
@@ -55,7 +56,7 @@ class LeadRunner : public Runner, public RunnerLink {
   void EnterChainedLevel(const ChainedStart& start) override;
 
  protected:
-  static constexpr int kStepMilliseconds = 20;
+  static constexpr int kStepMilliseconds = kPhysicsStepMilliseconds;
 
   LeadRunner& Lead() override { return *this; }
   void EnteredOther(Object& zone) override;

@@ -49,7 +49,7 @@ void Runner::Halt() {
   rb->velocity = {};
 }
 
-void Runner::SetPose(Pose pose) { anim->SetInt("action", static_cast<int>(pose)); }
+void Runner::SetPose(Pose pose) { anim->SetInt(kPoseParameter, static_cast<int>(pose)); }
 
 void Runner::OnFrame() {
   const auto pressed = [](Key key) { return engine().input.Pressed(key); };

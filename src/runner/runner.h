@@ -14,7 +14,8 @@ class LeadRunner;
 class SpriteRenderer;
 enum class Sound;
 
-// The values of a runner's animator parameter "action".
+// A runner's animator parameter, and its values.
+inline constexpr char kPoseParameter[] = "action";
 enum class Pose {
   kPush = -1,
   kStand,

@@ -6,27 +6,14 @@
 #include "core/rules/marathon_modes.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "runner/enemy_kinds.h"
 #include "runner/lead_runner.h"
 #include "runner/tags.h"
 #include "world/collectable_item.h"
+#include "world/flying_enemies.h"
 
 namespace nivalune {
 namespace {
-
-enum class Stomp { kKills, kBounces, kLaunches };
-
-struct Enemy {
-  std::string_view tag;
-  Stomp stomp;
-  bool sparesDoubleJump = false;
-};
-
-constexpr Enemy kEnemies[] = {
-    {kTagSpikey, Stomp::kKills},       {kTagRockEye, Stomp::kKills},
-    {kTagFireball, Stomp::kKills},     {kTagPunky, Stomp::kKills, true},
-    {kTagBird, Stomp::kBounces, true}, {kTagWalker, Stomp::kBounces},
-    {kTagPlant, Stomp::kLaunches},
-};
 
 // In the order of Pickup. A ghost was collected in an earlier run and is worth nothing.
 struct Item {
@@ -64,8 +51,8 @@ void Runner::OnContactBegin(const Contact& contact) {
 }
 
 bool Runner::MeetEnemy(const Contact& contact) {
-  const Enemy* enemy = std::ranges::find(kEnemies, contact.other.tag, &Enemy::tag);
-  if (enemy == std::end(kEnemies)) return false;
+  const EnemyKind* enemy = KindOf(contact.other);
+  if (!enemy) return false;
   if (doShine || (doDoubleJump && enemy->sparesDoubleJump)) return true;
 
   if (enemy->stomp == Stomp::kKills || !(contact.FromAbove() || CaughtUpWhileFalling(contact))) {
@@ -73,7 +60,9 @@ bool Runner::MeetEnemy(const Contact& contact) {
     return true;
   }
   (enemy->stomp == Stomp::kLaunches ? doBigBounceRequest_ : doBounceRequest_) = true;
-  if (enemy->tag == kTagBird) contact.other.GetInChildren<Animator>()->SetBool("birdDizzy", true);
+  if (enemy == &KindTagged(kTagBird)) {
+    contact.other.GetInChildren<Animator>()->SetBool(RunEnemyBird::kDizzy, true);
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/physics.h"
+#include "engine/time/clock.h"
 #include "runner/lead_runner.h"
 #include "runner/runner_levels.h"
 #include "runner/tags.h"
@@ -19,7 +20,7 @@ constexpr float kWadingShare = 0.5f;
 // With less sideways speed than this a jump hangs against something.
 constexpr float kHangingSpeed = 0.05f;
 constexpr int kStepsToComeToRest = 3;
-constexpr int kShineSteps = 50;
+constexpr int kShineSteps = StepsIn(1);
 
 }  // namespace
 

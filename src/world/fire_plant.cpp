@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "runner/enemy_kinds.h"
 #include "runner/lead_runner.h"
 #include "runner/tags.h"
 #include "world/mover.h"
@@ -33,7 +34,7 @@ void RunEnemyPlant::OnPhysicsStep() {
   if (fire_.Tick()) {
     FireFireball();
   } else if (fire_.running() && fire_.stepsLeft() == StepsIn(kWindUp)) {
-    object().Need<Animator>().SetTrigger("inhale");
+    object().Need<Animator>().SetTrigger(kInhale);
   }
 }
 
@@ -60,8 +61,8 @@ void RunEnemyPlant::FireFireball() {
   fireball.position = {};
   fireball.Show();
   fireball.Need<RunFireball>().Launch({facingRight ? fireballSpeed : -fireballSpeed, 0});
-  object().Need<Animator>().SetTrigger("spit");
-  smokeAnim->SetTrigger("smokeplease");
+  object().Need<Animator>().SetTrigger(kSpit);
+  smokeAnim->SetTrigger(kPuffSmoke);
 }
 
 Object& RunEnemyPlant::SpareFireball() {
@@ -79,7 +80,7 @@ void RunFireball::Launch(Vec2 velocity) {
   passed_ = false;
   explosion_.Stop();
   object().Need<Collider>().SetEnabled(true);
-  object().Need<Animator>().SetBool("explode", false);
+  object().Need<Animator>().SetBool(kExplode, false);
   PlayIfHeard("fireballFlight");
 }
 
@@ -99,8 +100,8 @@ void RunFireball::OnPhysicsStep() {
 void RunFireball::OnContactBegin(const Contact& contact) {
   if (explosion_.running() || &contact.other == object().parent()) return;
   if (HasTag(contact.other,
-             {kTagSpikey, kTagBox, kTagSpikedPlatform, kTagPunky, kTagBird, kTagRockEye, kTagPlayer,
-              kTagDragon, kTagPlatform, kTagWalker, kTagFireball, kTagWall, kTagPlant})) {
+             {kTagBox, kTagSpikedPlatform, kTagPlayer, kTagDragon, kTagPlatform, kTagWall}) ||
+      IsKindThat(contact.other, &EnemyKind::burstsFireballs)) {
     Explode();
   }
 }
@@ -110,7 +111,7 @@ void RunFireball::Explode() {
   explosion_.Start(kExplosionLength);
   // Or the drifting sparks would shove boxes and enemies along.
   object().Need<Collider>().SetEnabled(false);
-  object().Need<Animator>().SetBool("explode", true);
+  object().Need<Animator>().SetBool(kExplode, true);
   PlayIfHeard("fireballExplode");
 }
 

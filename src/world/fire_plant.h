@@ -11,6 +11,11 @@ class Body;
 // Stands and spits fireballs. It is drawn facing left.
 class RunEnemyPlant : public Behaviour {
  public:
+  // Its animator's triggers, and its smoke's.
+  static constexpr char kInhale[] = "inhale";
+  static constexpr char kSpit[] = "spit";
+  static constexpr char kPuffSmoke[] = "smokeplease";
+
   enum class AttackMode { always, sameLevel };
 
   // Seconds between shots; at 0 it never shoots.
@@ -41,6 +46,9 @@ class RunEnemyPlant : public Behaviour {
 // Flies straight until it hits something or burns out. It is a child of its plant.
 class RunFireball : public Behaviour {
  public:
+  // Its animator's parameter.
+  static constexpr char kExplode[] = "explode";
+
   // How far it can fly.
   float range = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "runner/enemy_kinds.h"
 #include "runner/lead_runner.h"
 #include "runner/tags.h"
 
@@ -26,8 +27,8 @@ void FlyingEnemy::OnTriggerEnter(Collider& other) {
 }
 
 bool FlyingEnemy::TurnsAt(const Object& other) const {
-  return HasTag(other, {kTagWall, kTagPlatform, kTagSpikedPlatform, kTagEnemyTurner, kTagRockEye,
-                        kTagSpikey});
+  return HasTag(other, {kTagWall, kTagPlatform, kTagSpikedPlatform, kTagEnemyTurner}) ||
+         IsKindThat(other, &EnemyKind::turnsFlyers);
 }
 
 void RunEnemyBird::TurnOffRadarEtc() {
@@ -41,7 +42,7 @@ void RunEnemyBird::FlyDown() {
   cruiseAltitude = 0;
 }
 
-void RunEnemyBird::DizzyRecovery() { object().Need<Animator>().SetBool("birdDizzy", false); }
+void RunEnemyBird::DizzyRecovery() { object().Need<Animator>().SetBool(kDizzy, false); }
 
 void RunEnemyPunky::DiveBomb() {
   flyDownRequest = diveBombing = true;

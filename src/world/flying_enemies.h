@@ -25,6 +25,9 @@ class FlyingEnemy : public RadarFlight {
 // A flyer that can be bounced on.
 class RunEnemyBird : public FlyingEnemy {
  public:
+  // Its animator's parameter, set by a bounce on its back.
+  static constexpr char kDizzy[] = "birdDizzy";
+
   // A climb under way still ends by starting the radar again.
   void TurnOffRadarEtc();
   // From now on it sinks to height 0 wherever there is room.

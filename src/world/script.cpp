@@ -41,10 +41,11 @@ Routine WhileDead() {
   co_await When([] { return !LeadRunner::present->dead; });
 }
 
-Routine RunnerReaches(float x) {
-  const LeadRunner& runner = *LeadRunner::present;
-  co_await When([&] { return !runner.dead && runner.Position().x >= x; });
+Routine Passes(const Runner& runner, Mark mark) {
+  co_await When([&] { return !runner.dead && mark.PassedBy(runner.Position()); });
 }
+
+Routine RunnerReaches(float x) { co_await Passes(*LeadRunner::present, {x}); }
 
 Routine Say(Speaker speaker, const char* text, Timing timing) {
   co_await Pause(timing.delay);

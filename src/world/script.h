@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+
+#include "engine/math/vec2.h"
 #include "engine/routine/routine.h"
 #include "world/speaker.h"
 
@@ -14,6 +17,7 @@
 namespace nivalune {
 
 class Object;
+class Runner;
 
 inline constexpr double kShortTypeTime = 0.7;
 inline constexpr double kTypeTime = 1.5;
@@ -36,6 +40,17 @@ Routine LevelOpened();
 Routine LevelOpenedAndSettled();
 // For ever, if the lead runner is dead.
 Routine WhileDead();
+// A place on the way: an x passed going right or left, at `lowest` or above.
+struct Mark {
+  float x;
+  bool right = true;
+  float lowest = std::numeric_limits<float>::lowest();
+
+  bool PassedBy(Vec2 at) const { return (right ? at.x >= x : at.x <= x) && at.y >= lowest; }
+};
+
+// The runner is alive and past the mark.
+Routine Passes(const Runner& runner, Mark mark);
 // The lead runner is alive at that x or beyond.
 Routine RunnerReaches(float x);
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/time/clock.h"
 
 namespace nivalune {
-
-inline int StepsIn(float seconds) { return static_cast<int>(std::lround(seconds / kPhysicsStep)); }
 
 // A repeating wait counted in physics steps. Unlike a routine's, it falls on the same step at any
 // frame rate, so a level always plays the same.

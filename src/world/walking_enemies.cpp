@@ -1,6 +1,7 @@
 #include "world/walking_enemies.h"
 
 #include "engine/physics/physics.h"
+#include "runner/enemy_kinds.h"
 #include "runner/tags.h"
 
 namespace nivalune {
@@ -22,16 +23,17 @@ void RunEnemyWalker::OnPhysicsStep() {
 }
 
 void RunEnemyWalker::OnContactBegin(const Contact& contact) {
-  const bool turns =
-      HasTag(contact.other, {kTagEnemyTurner, kTagSpikey, kTagKey, kTagSpikedPlatform, kTagRockEye,
-                             kTagPlatform, kTagWall});
+  const bool turns = HasTag(contact.other, {kTagEnemyTurner, kTagKey, kTagSpikedPlatform,
+                                            kTagPlatform, kTagWall}) ||
+                     IsKindThat(contact.other, &EnemyKind::turnsWalkers);
   if (turns && contact.Level()) TurnBack();
 }
 
 void RunEnemyWalker::OnContactStay(const Contact& contact) {
   const bool counts =
       HasTag(contact.other, {kTagKey, kTagWall, kTagPlatform, kTagSpikedPlatform}) ||
-      (contact.Level() && HasTag(contact.other, {kTagRockEye, kTagBox}));
+      (contact.Level() &&
+       (contact.other.tag == kTagBox || IsKindThat(contact.other, &EnemyKind::stallsWalkers)));
   const bool stalled = rb->velocity.x * Forward() < moveSpeed * Forward() * kStalledShare;
   if (counts && stalled && ++framesStopped_ >= kStallsToTurn) TurnBack();
 }

@@ -46,6 +46,7 @@ TEST_F(CutScenes, EachEndsOnTimeAndIsSkippedWithTheSameResult) {
       Play(way + "\nwait 1");
       EXPECT_EQ(Scene(), way == "key Escape" ? c.nextByBackKey : c.next);
       EXPECT_TRUE(c.result());
+      EXPECT_EQ(TimesPlayed(Sound::closePanel), way.empty() ? 0 : 1);
     }
   }
   // Of the ways out of the level-90 scene, only the back key saves that it was seen.

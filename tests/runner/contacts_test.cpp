@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "runner/runner_test.h"
 #include "runner/tags.h"
+#include "world/flying_enemies.h"
 
 namespace nivalune {
 namespace {
@@ -37,7 +38,8 @@ class ContactsTest : public RunnerTest {
     block.tag = tag;
     block.layer = layer;
     block.Add<Body>(Motion::kKinematic);
-    block.Add<Animator>();
+    // What a bounce on a bird sets.
+    block.Add<Animator>().Parameter(RunEnemyBird::kDizzy);
     block.Add<Collider>(
         Shape::Rectangle(area),
         ColliderOptions{.trigger = trigger, .meets = LayerBit(runner.object().layer)});
@@ -200,7 +202,7 @@ TEST_F(ContactsTest, AKeyCaughtHighUpIsHeldUpOnceSheHasLanded) {
   Play("key Space\nwait 0.7");
   Her().GotKey();
   ASSERT_TRUE(WaitFor([] { return Her().grounded; }));
-  EXPECT_EQ(Pose(Her().anim->GetInt("action")), Pose::kKey);
+  EXPECT_EQ(Pose(Her().anim->GetInt(kPoseParameter)), Pose::kKey);
 }
 
 TEST_F(ContactsTest, TheFinalCountdownEndsTheGameShortOfFiveHits) {

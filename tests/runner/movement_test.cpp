@@ -9,7 +9,7 @@ namespace {
 
 using MovementTest = RunnerTest;
 
-Pose PoseOf(const Runner& runner) { return static_cast<Pose>(runner.anim->GetInt("action")); }
+Pose PoseOf(const Runner& runner) { return static_cast<Pose>(runner.anim->GetInt(kPoseParameter)); }
 
 TEST_F(MovementTest, OnlyIchikaJumpsAgainInTheAirAndOnlyOnce) {
   for (const auto& [level, height] : {std::pair{kZorineLevel, 2.43}, {kIchikaLevel, 4.86}}) {

@@ -136,9 +136,9 @@ void CardBattleManager::ShowTrickResult(int playerCard, int enemyCard) {
   (won ? winText : loseText)[cardTrickNum]->Show();
   tieBreakImage[cardTrickNum]->SetActive(RankOf(playerCard) == RankOf(enemyCard));
   if (won) {
-    Figure().SetBool("playerWonTrick", true);
+    Figure().SetBool(kPlayerWonTrick, true);
   } else {
-    Figure().SetTrigger("enemyWonTrick");
+    Figure().SetTrigger(kEnemyWonTrick);
   }
   if (tricks == kTricksToWin) {
     DoMatchOver(won);
@@ -153,7 +153,7 @@ void CardBattleManager::ShowTrickResult(int playerCard, int enemyCard) {
 
 Routine CardBattleManager::HaveACry() {
   co_await Seconds(0.7);
-  Figure().SetBool("playerWonTrick", false);
+  Figure().SetBool(kPlayerWonTrick, false);
 }
 
 void CardBattleManager::DoMatchOver(bool won) {
@@ -175,7 +175,7 @@ Routine CardBattleManager::PlayerWon() {
   SoundManager& sounds = *SoundManager::instance;
   // Stoney crumbles where he stands.
   const bool crumbles = enemyNum == kOpponentStoney;
-  Figure().SetBool("playerWon", true);
+  Figure().SetBool(kPlayerWon, true);
   sounds.PlaySound("victoryA");
   if (crumbles) sounds.PlaySound("fallStoney");
   co_await Seconds(3);
@@ -193,7 +193,7 @@ Routine CardBattleManager::PlayerLost() {
   PlaySound(Sound::defeat);
   co_await Seconds(3);
   enemy->SetParent(*foreground);
-  Figure().SetBool("enemyWon", true);
+  Figure().SetBool(kEnemyWon, true);
   co_await Seconds(0.2);
   PlaySound(Sound::swish);
   co_await Seconds(1.3);

@@ -16,8 +16,13 @@ class CardBattleManager : public Match {
  public:
   static inline Ref<CardBattleManager> instance;
 
-  // By `enemyNum`. Below each is an Animator that follows "playerWonTrick", "playerWon" and
-  // "enemyWon", and the trigger "enemyWonTrick".
+  // What an opponent's animator follows.
+  static constexpr char kPlayerWonTrick[] = "playerWonTrick";
+  static constexpr char kPlayerWon[] = "playerWon";
+  static constexpr char kEnemyWon[] = "enemyWon";
+  static constexpr char kEnemyWonTrick[] = "enemyWonTrick";  // a trigger
+
+  // By `enemyNum`, each with an Animator below it that follows those.
   std::array<Ref<Object>, 3> opponents;
   // Where the winner goes to be seen in front of the table.
   Ref<Object> foreground;

@@ -38,7 +38,7 @@ void HealthBar::OnFrame() {
 
 void BattleWeapon::Swing() {
   object().Show();
-  object().Need<Animator>().Play("swing");
+  object().Need<Animator>().Play(kSwingClip);
 }
 
 void BattleWeapon::ShowSlashEffect() {

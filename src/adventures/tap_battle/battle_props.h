@@ -29,6 +29,9 @@ class HealthBar : public Behaviour {
 // The girl's weapon, shown for the length of a swing. Its children are the four roles' weapons.
 class BattleWeapon : public Behaviour {
  public:
+  // Its animator's clip.
+  static constexpr char kSwingClip[] = "swing";
+
   // Its object has a FadeOutSprite.
   Ref<Image> slashEffect;
   std::vector<Sprite> slashEffectSprites;

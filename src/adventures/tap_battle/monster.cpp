@@ -46,7 +46,7 @@ Routine Monster::MoveAndAttack() {
 void Monster::Fall() {
   enemyCo_.Stop();
   motion_ = Motion::kStanding;
-  object().GetInChildren<Animator>()->Play("beaten");
+  object().GetInChildren<Animator>()->Play(kBeatenClip);
   StartRoutine(DropSpinning(object(), object().position.y - kOffStage));
 }
 

@@ -9,9 +9,11 @@
 namespace nivalune {
 
 // Roams the beach in short moves and now and then charges at the girl. The Animator below it has
-// the clips "fly", "charge" and "beaten".
+// the clips "fly", "charge" and kBeatenClip.
 class Monster : public Behaviour {
  public:
+  static constexpr char kBeatenClip[] = "beaten";
+
   enum class Motion { kStanding, kMoving, kCharging, kRetreating };
 
   explicit Monster(const MonsterKind& kind) : kind_(kind), currentRatio_(kind.shrinkBound) {}

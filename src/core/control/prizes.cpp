@@ -2,6 +2,7 @@
 
 #include "core/game_control.h"
 #include "core/links.h"
+#include "core/rules/progress.h"
 
 namespace nivalune {
 
@@ -35,10 +36,7 @@ void CaptureGirl(int girlID) {
 }
 
 bool LoseLifeOrGirl(int girlID) {
-  if (Gd().nLives > 0) {
-    --Gd().nLives;
-    return true;
-  }
+  if (TakeLife(Gd())) return true;
   CaptureGirl(girlID);
   return false;
 }

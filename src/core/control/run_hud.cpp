@@ -62,8 +62,7 @@ void SetUpMarathonHud(TopBar& bar) {
   }
 
   // A death has already cost its life, so starting over is free.
-  const bool afterDeath =
-      gc.continueMara || gc.wentFromShopToRun || gc.wentFromAdToRun || gc.wentFromDarknessToRun;
+  const bool afterDeath = gc.continueMara || gc.ReturnsWithLives();
   bar.maraQuitButton->SetActive(firstLevel || afterDeath);
   bar.maraRestartFreeButton->SetActive(afterDeath && gc.gd.nLives > 0);
   bar.maraRestartButton->SetActive(!afterDeath && !firstLevel && gc.gd.nLives > 0);

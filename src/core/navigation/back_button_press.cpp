@@ -112,23 +112,10 @@ Answer LeaveTapBattle() {
   return Sound::fireballExtinguish;
 }
 
-Answer SkipEnding() {
-  ChangeScene::LeaveTo("Credits");
-  return Sound::closePanel;
-}
-
-Answer SkipFinalEscape() {
-  Gd().level99CutsceneShown = true;
-  Gc().Save();
-  Gc().selectedGirlID = kFinalLevel;
-  ChangeScene::LeaveTo("Run");
-  return Sound::closePanel;
-}
-
-Answer SkipGameOver() {
-  Gc().wentFromGameOverToRun = true;
-  ChangeScene::LeaveTo("Run");
-  return Sound::closePanel;
+// Plays the scene's own skip sound.
+Answer SkipCutScene() {
+  if (CutSceneLink* scene = CutSceneLink::current) scene->Skip();
+  return kSilence;
 }
 
 Answer SkipIntoStory(bool& shown) {
@@ -153,7 +140,7 @@ bool IsInStoryMoment(const RunnerLink::Status& runner, int level) {
 
 void ForfeitLevel() {
   GameControl& gc = Gc();
-  if (gc.gd.nLives > 0) --gc.gd.nLives;
+  TakeLife(gc.gd);
   if (gc.collectedGoldStore > 0) gc.gd.nGold -= gc.collectedGoldStore;
   SoundManager::instance->StopHeartBeat();
   gc.Save();
@@ -196,9 +183,9 @@ constexpr SceneAnswers kAnswers[] = {
     {"CardBattle", ForfeitBattle},
     {"Intro", SkipIntro},
     {"Infinity", SkipInfinity},
-    {"Zorine", SkipFinalEscape},
-    {"GameOver", SkipGameOver},
-    {"Ending", SkipEnding},
+    {"Zorine", SkipCutScene},
+    {"GameOver", SkipCutScene},
+    {"Ending", SkipCutScene},
     {"Credits", ToHub},
 };
 

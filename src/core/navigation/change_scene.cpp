@@ -10,8 +10,8 @@
 namespace nivalune {
 namespace {
 
-void TakeLife() {
-  if (Gd().nLives > 0) --Gd().nLives;
+void TakeLifeAndSave() {
+  TakeLife(Gd());
   Gc().Save();
 }
 
@@ -22,6 +22,11 @@ void ChangeScene::LoadScene(std::string_view sceneName) {
   if (sceneName == "Girls") Gc().SetupScene(sceneName);
   if (sceneName == "Run" && stage.sceneName() == "Chat") Gc().wentFromChatToRun = true;
   stage.LoadScene(sceneName);
+}
+
+void ChangeScene::LoadRunAfresh() {
+  Gc().ForgetReturnWithLives();
+  LoadScene("Run");
 }
 
 void ChangeScene::LeaveTo(std::string_view sceneName) {
@@ -66,8 +71,7 @@ void ChangeScene::FinalButtonPressed() {
 
 void ChangeScene::MenuReplayLevelButtonPressed() {
   PlaySound(Sound::buttonPress);
-  Gc().wentFromAdToRun = Gc().wentFromShopToRun = Gc().wentFromDarknessToRun = false;
-  LoadScene("Run");
+  LoadRunAfresh();
 }
 
 void ChangeScene::ContinueButtonPressed() {
@@ -77,7 +81,7 @@ void ChangeScene::ContinueButtonPressed() {
 
 void ChangeScene::ForfeitButtonPressed() {
   PlaySound(Sound::backButton);
-  TakeLife();
+  TakeLifeAndSave();
   LoadScene("Girls");
 }
 
@@ -99,7 +103,7 @@ void ChangeScene::MaraRestartButtonPressed(bool free) {
   gc.maraLivesLost = 0;
   gc.runningMarathon = true;
   gc.selectedGirlID = MarathonStartLevel(gc.marathonMode);
-  if (!free) TakeLife();
+  if (!free) TakeLifeAndSave();
   gc.ResetMarathonTimes();
   LoadScene("Run");
 }

@@ -27,6 +27,9 @@ struct ChangeScene {
   static void MaraQuitButtonPressed();
   static void SecretButtonPressed();
 
+  // Loads "Run" as a new start, not as a return with lives.
+  static void LoadRunAfresh();
+
   // The "Infinity" cut-scene waits to be seen.
   static bool IsInfinityDue();
 };

@@ -96,6 +96,12 @@ void AdvanceStoryRun(GameData& gd, int level, bool clearedIchikasEscape) {
   gd.currentLevel = kLevelWhenNoDoorIsLeft;
 }
 
+bool TakeLife(GameData& gd) {
+  if (gd.nLives <= 0) return false;
+  --gd.nLives;
+  return true;
+}
+
 bool MustWaitForGold(const GameData& gd, int chapter, int spinCost) {
   const int goldLeft = gd.nGold - spinCost;
   if (goldLeft >= kPlentyOfGold) return false;

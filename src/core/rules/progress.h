@@ -27,6 +27,9 @@ bool IsStoryRunOver(const GameData& gd);
 // Moves `currentLevel` on to the first locked door after `level`.
 void AdvanceStoryRun(GameData& gd, int level, bool clearedIchikasEscape);
 
+// Takes a life if there is one, and says whether there was.
+bool TakeLife(GameData& gd);
+
 // After paying `spinCost` early in the game, the player has nothing left to do but wait.
 bool MustWaitForGold(const GameData& gd, int chapter, int spinCost);
 

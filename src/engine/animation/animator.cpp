@@ -50,8 +50,14 @@ Animator& Animator::AddClip(std::string name, Clip clip) {
 }
 
 Animator& Animator::When(std::string parameter, int value, std::string clip) {
+  Parameter(parameter);
   rules_.push_back({std::move(parameter), value, std::move(clip)});
   rulesStale_ = true;
+  return *this;
+}
+
+Animator& Animator::Parameter(std::string parameter) {
+  parameters_.try_emplace(std::move(parameter), 0);
   return *this;
 }
 
@@ -60,28 +66,36 @@ Animator& Animator::OnTrigger(std::string trigger, std::string clip) {
   return *this;
 }
 
+Animator& Animator::IgnoresTrigger(std::string trigger) {
+  return OnTrigger(std::move(trigger), {});
+}
+
 void Animator::SetInt(std::string_view parameter, int value) {
-  if (GetInt(parameter) == value) return;
-  parameters_[std::string(parameter)] = value;
-  rulesStale_ = true;
+  const auto found = parameters_.find(parameter);
+  if (found == parameters_.end()) Unknown("parameter", parameter);
+  if (std::exchange(found->second, value) != value) rulesStale_ = true;
 }
 
 int Animator::GetInt(std::string_view parameter) const {
   const auto found = parameters_.find(parameter);
-  return found == parameters_.end() ? 0 : found->second;
+  if (found == parameters_.end()) Unknown("parameter", parameter);
+  return found->second;
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
   const auto found = triggers_.find(trigger);
-  if (found != triggers_.end()) Play(found->second);
+  if (found == triggers_.end()) Unknown("trigger", trigger);
+  if (!found->second.empty()) Play(found->second);
+}
+
+void Animator::Unknown(std::string_view what, std::string_view name) const {
+  throw FatalError("the animator of \"" + object().Path() + "\" has no " + std::string(what) + " " +
+                   std::string(name));
 }
 
 void Animator::Play(std::string_view clip) {
   const auto found = clips_.find(clip);
-  if (found == clips_.end()) {
-    throw FatalError("the animator of \"" + object().Path() + "\" has no clip " +
-                     std::string(clip));
-  }
+  if (found == clips_.end()) Unknown("clip", clip);
   // Parameters set before this call must not undo it.
   FollowRules();
   Begin(&*found);

@@ -34,9 +34,14 @@ class Animator : public Behaviour {
   // Plays the clip when the parameter takes that value; of several rules that hold, the first
   // counts. A value that no rule names changes nothing. A bool is 0 or 1.
   Animator& When(std::string parameter, int value, std::string clip);
+  // A parameter that the figure's code reads, though no rule names it.
+  Animator& Parameter(std::string parameter);
   Animator& OnTrigger(std::string trigger, std::string clip);
+  // A trigger that figures of other kinds answer, and this one lets pass.
+  Animator& IgnoresTrigger(std::string trigger);
 
-  // Parameters that were never set are 0.
+  // Parameters that were never set are 0. A name that the figure does not declare, by a rule or
+  // as a parameter, is a FatalError, and so is a trigger that it neither answers nor ignores.
   void SetInt(std::string_view parameter, int value);
   int GetInt(std::string_view parameter) const;
   void SetBool(std::string_view parameter, bool value) { SetInt(parameter, value); }
@@ -66,9 +71,11 @@ class Animator : public Behaviour {
   bool PlayedLately(const NamedClip& clip) const;
   void Advance(float seconds);
   void Pose();
+  [[noreturn]] void Unknown(std::string_view what, std::string_view name) const;
 
   std::map<std::string, Clip, std::less<>> clips_;
   std::map<std::string, int, std::less<>> parameters_;
+  // An ignored trigger plays no clip.
   std::map<std::string, std::string, std::less<>> triggers_;
   std::vector<Rule> rules_;
   // When each clip last began, in game time.

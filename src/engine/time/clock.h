@@ -9,6 +9,15 @@ namespace nivalune {
 
 inline constexpr float kPhysicsStep = 0.02f;
 
+// The whole number of physics steps nearest to a time, halves away from zero as std::lround does.
+constexpr int StepsIn(float seconds) {
+  const double steps = seconds / kPhysicsStep;
+  return static_cast<int>(steps < 0 ? steps - 0.5 : steps + 0.5);
+}
+
+// For the clocks that count whole milliseconds.
+inline constexpr int kPhysicsStepMilliseconds = static_cast<int>(kPhysicsStep * 1000 + 0.5f);
+
 // Game, real and wall time. It moves only when the engine is handed a frame's length.
 class Clock {
  public:

@@ -34,6 +34,8 @@ bool SkipPressed() {
 
 }  // namespace
 
+void CutScene::OnCreate() { CutSceneLink::current.Register(*this); }
+
 void CutScene::OnStart() {
   Gc().SetupScene(engine().stage.sceneName());
   if (infinityImage && Gc().IsDesktop()) infinityImage->sprite = infinityPC;

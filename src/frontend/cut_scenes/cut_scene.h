@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/audio/sound_manager.h"
+#include "core/links.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/behaviour.h"
 
@@ -12,14 +13,15 @@ namespace nivalune {
 class Image;
 
 // The frame that the cut-scenes share: set-up, a timed script, the skip, and one way out.
-class CutScene : public Behaviour {
+class CutScene : public Behaviour, public CutSceneLink {
  public:
   // Where a scene shows the villain, desktops have a picture of their own.
   Ref<Image> infinityImage;
   Sprite infinityPC;
 
-  void Skip();
+  void Skip() override;
 
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 

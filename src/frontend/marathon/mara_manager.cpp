@@ -62,9 +62,8 @@ void MaraManager::StartMarathonButtonPressed() {
   gc.maraLivesLost = 0;
   gc.runningMarathon = true;
   gc.showMaraResults = gc.continueMara = false;
-  gc.wentFromAdToRun = gc.wentFromShopToRun = gc.wentFromDarknessToRun = false;
   gc.selectedGirlID = MarathonStartLevel(gc.marathonMode);
-  ChangeScene::LoadScene("Run");
+  ChangeScene::LoadRunAfresh();
 }
 
 void MaraManager::MarathonModeButtonPressed() {

@@ -85,9 +85,8 @@ void GirlManager::Tapped() {
   GameControl& gc = Gc();
   if (gc.isItemSelected) return UseItem(gc.selectedItemID);
   gc.selectedGirlID = girlID;
-  gc.wentFromAdToRun = gc.wentFromShopToRun = gc.wentFromDarknessToRun = false;
   PlaySound(Sound::bassDrop);
-  ChangeScene::LoadScene("Run");
+  ChangeScene::LoadRunAfresh();
 }
 
 void GirlManager::OpenChat() {

@@ -96,11 +96,9 @@ void PrepareWorld(RunManager& run, LeadRunner& lead) {
 bool TakeReturnFlags() {
   GameControl& gc = Gc();
   const bool fromGameOver = Ichika::instance && std::exchange(gc.wentFromGameOverToRun, false);
-  if (!gc.wentFromShopToRun && !gc.wentFromAdToRun && !gc.wentFromDarknessToRun && !fromGameOver) {
-    return false;
-  }
+  if (!gc.ReturnsWithLives() && !fromGameOver) return false;
   if (gc.wentFromAdToRun) PlaySound(Sound::happyConfirm);
-  gc.wentFromShopToRun = gc.wentFromAdToRun = gc.wentFromDarknessToRun = false;
+  gc.ForgetReturnWithLives();
   gc.wentFromChatToRun = false;
   gc.continueMara = true;
   return true;

@@ -1,6 +1,4 @@
 // Level 95: Ichika runs leftwards at barriers that each strike removes just in time.
-#include <limits>
-
 #include "runner/flow/run_manager.h"
 #include "runner/story/scripts.h"
 #include "runner/story/time_distortion.h"
@@ -11,11 +9,10 @@ namespace {
 
 constexpr int kGentleSet = 1;
 constexpr float kSummit = 18;
-constexpr float kAnyHeight = std::numeric_limits<float>::lowest();
 
 constexpr struct {
   float x;
-  float lowest = kAnyHeight;
+  float lowest = Mark{}.lowest;
   const char* barrier = nullptr;
   // It stops climbing over what is ahead of it.
   const char* bird = nullptr;
@@ -27,11 +24,6 @@ constexpr struct {
                    {.x = 79, .barrier = "Block2", .bird = "RunEnemyBirdRadarOff"},
                    {.x = 61, .barrier = "Block1"}};
 
-Routine Passes(const LeadRunner& ichika, float x, float lowest) {
-  co_await When(
-      [&] { return !ichika.dead && ichika.Position().x <= x && ichika.Position().y >= lowest; });
-}
-
 }  // namespace
 
 Routine AltTrail(LeadRunner& ichika) {
@@ -39,13 +31,13 @@ Routine AltTrail(LeadRunner& ichika) {
   WarnOfDistortion();
   co_await LevelOpened();
   for (const auto& point : kTimePoints) {
-    co_await Passes(ichika, point.x, point.lowest);
+    co_await Passes(ichika, {.x = point.x, .right = false, .lowest = point.lowest});
     if (point.barrier) run.levelObject->Child(point.barrier).Hide();
     if (point.bird) run.levelObject->Child(point.bird).Need<RunEnemyBird>().TurnOffRadarEtc();
     ichika.timeCo.Stop();
     Strike(kGentleSet);
   }
-  co_await Passes(ichika, 37, kAnyHeight);
+  co_await Passes(ichika, {.x = 37, .right = false});
   ichika.timeCo.Stop();
   ForcedStrike(0.4f);
 

@@ -129,14 +129,6 @@ Routine ChaseIntoPast(int blockNum, Ichika& ichika, RunInfinity& infinity) {
   co_await When([&] { return ichika.infinityHits >= blockNum; });
 }
 
-// Ichika is alive on the terrace of that height, and has come to that x.
-Routine Reaches(const Ichika& ichika, Vec2 point, bool right) {
-  co_await When([&] {
-    const Vec2 past = ichika.Position() - point;
-    return !ichika.dead && past.y >= 0 && (right ? past.x >= 0 : past.x <= 0);
-  });
-}
-
 Routine TauntAtSecondBlock() {
   co_await Say(kInfinity, "Beautiful bow this. And in just a few minutes...",
                {.typing = kLongTypeTime, .hold = 3.5});
@@ -231,15 +223,15 @@ Routine FinalRun(LeadRunner&) {
   co_await Boast();
   co_await ChaseIntoPast(1, ichika, infinity);
 
-  co_await Reaches(ichika, {101.5f, 11}, /*right=*/false);
+  co_await Passes(ichika, {.x = 101.5f, .right = false, .lowest = 11});
   co_await TauntAtSecondBlock();
   co_await ChaseIntoPast(2, ichika, infinity);
 
-  co_await Reaches(ichika, {81.5f, 25}, /*right=*/true);
+  co_await Passes(ichika, {.x = 81.5f, .lowest = 25});
   co_await TauntAtThirdBlock(ichika);
   co_await ChaseIntoPast(3, ichika, infinity);
 
-  co_await Reaches(ichika, {131.5f, 33}, /*right=*/true);
+  co_await Passes(ichika, {.x = 131.5f, .lowest = 33});
   co_await TauntAtFourthBlock(ichika);
   co_await ChaseIntoPast(4, ichika, infinity);
 

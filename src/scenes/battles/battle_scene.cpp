@@ -62,7 +62,7 @@ Object& AddMonster(Object& stage, int number) {
   AddFigure(monster, looks.target, kMonsters[number].shrinkBound, fly.frames[0])
       .AddClip("fly", fly)
       .AddClip("charge", {.frames = frames("charge"), .framesPerSecond = 20})
-      .AddClip("beaten", {.frames = frames("beaten")});
+      .AddClip(Monster::kBeatenClip, {.frames = frames("beaten")});
   monster.Add<Monster>(kMonsters[number]);
   return monster;
 }
@@ -91,7 +91,7 @@ void AddWeapon(Object& canvas, BattleManager& battle) {
   weapon.slashEffect = Hidden(AddPicture(canvas, "SlashEffect", {}, weapon.slashEffectSprites[0]));
   weapon.slashEffect->object().Add<FadeOutSprite>(0.25f);
   hand.Add<Animator>().AddClip(
-      "swing",
+      BattleWeapon::kSwingClip,
       {.loop = false,
        .curves = {{Property::kRotation, {{0, 10}, {0.03f, -15}, {0.14f, 95}, {0.24f, 105}}}},
        .events = {{0.04f, [&weapon](Object&) { weapon.ShowSlashEffect(); }},
@@ -180,8 +180,7 @@ void AddMessages(Object& canvas, BattleManager& battle) {
   Object& title = AddNode(canvas, "MainTitle", {0, 0, 0, 0, Align::kTop});
   battle.mainTitle = title;
   battle.titleSub = AddLabel(title, "TitleSub", {0, -34}, "", {.color = kSunGold});
-  battle.titleVs =
-      AddRibbon(title, "TitleVs", {0, -102, 500, 90}, "").object().Child("Text").Need<Text>();
+  battle.titleVs = AddRibbon(title, "TitleVs", {0, -102, 500, 90}, "").text;
   PopsIn(title, 0.4f);
 
   battle.systemMessageText =

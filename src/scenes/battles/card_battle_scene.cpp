@@ -76,11 +76,11 @@ Object& AddOpponent(Object& stage, int number) {
       .AddClip("gloat", gloat)
       .AddClip("beaten", beaten)
       .AddClip("pounce", Pounce(face("gloat")))
-      .When("enemyWon", true, "pounce")
-      .When("playerWon", true, "beaten")
-      .When("playerWonTrick", true, "cry")
-      .When("playerWonTrick", false, "idle")
-      .OnTrigger("enemyWonTrick", "gloat");
+      .When(CardBattleManager::kEnemyWon, true, "pounce")
+      .When(CardBattleManager::kPlayerWon, true, "beaten")
+      .When(CardBattleManager::kPlayerWonTrick, true, "cry")
+      .When(CardBattleManager::kPlayerWonTrick, false, "idle")
+      .OnTrigger(CardBattleManager::kEnemyWonTrick, "gloat");
   return opponent;
 }
 
@@ -130,8 +130,7 @@ void BuildCardBattleScene(Object& scene) {
   match.table->cardPrefab = BuildCard;
   match.foreground = AddStage(canvas, "Foreground", {});
 
-  auto& title = AddRibbon(canvas, "TitleVs", {0, -56, 660, 0, Align::kTop}, "");
-  match.titleVs = title.object().Child("Text").Need<Text>();
+  match.titleVs = AddRibbon(canvas, "TitleVs", {0, -56, 660, 0, Align::kTop}, "").text;
   match.systemMessageText = AddLabel(canvas, "SystemMessage", {0, -566}, "", {.size = 44});
   match.systemMessageText->object().Add<BlinkingText>(kWhite, kSunGold, 0.6f);
   AddTauntBubble(AddNode(canvas, "Speech", {0, 110}), match,

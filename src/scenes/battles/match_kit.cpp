@@ -63,11 +63,12 @@ void AddResult(Parent canvas, Match& match) {
   result.eventText3 = PopsInLater(AddLabel(panel, "EventText3", kResultLine, "", {.size = 40}));
   AddGold(panel, result);
 
-  auto& onwards = PopsInLater(AddButton(
+  const LabelledButton onwards = AddLabelledButton(
       panel, "ContinueButton", {0, 96, 520, 104, Align::kBottom},
-      {.text = "Continue", .onClick = ChangeScene::ContinueButtonPressed, .textSize = 38}));
+      {.text = "Continue", .onClick = ChangeScene::ContinueButtonPressed, .textSize = 38});
+  PopsInLater(onwards.button);
   result.continueButton = onwards.object();
-  result.coText = onwards.object().Child("Text").Need<Text>();
+  result.coText = onwards.label;
 }
 
 void AddHelpPanel(Parent canvas, Match& match) {
@@ -78,8 +79,7 @@ void AddHelpPanel(Parent canvas, Match& match) {
   match.helpPanel = backdrop.object();
   auto& panel = AddPanel(backdrop, "Panel", {0, 0, 680, 1020});
   PopsIn(panel);
-  auto& ribbon = AddRibbon(panel, "Title", {0, 0, 670, 0, Align::kTop}, "", Hue::kBlue);
-  match.helpTitle = ribbon.object().Child("Text").Need<Text>();
+  match.helpTitle = AddRibbon(panel, "Title", {0, 0, 670, 0, Align::kTop}, "", Hue::kBlue).text;
   match.helpBody = AddBody(panel, "Body", Inset(46, 66, 42, 130), "", {.size = 30});
   AddButton(panel, "CloseButton", {0, 80, 240, 0, Align::kBottom},
             {.text = "OK", .onClick = close});

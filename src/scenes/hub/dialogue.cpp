@@ -21,13 +21,14 @@ Text& AddSpeech(Parent parent, std::string name, const Place& place, int girlID,
                  {.size = 30, .align = Align::kLeft});
 }
 
-Button& AddContinueButton(StoryPanel& panel, const Place& place, std::string text) {
-  auto& button = AddButton(panel, "ContinueButton", place,
-                           {.text = std::move(text),
-                            .onClick = Bind(panel, &StoryPanel::ReturnToGame),
-                            .shortcuts = {Key::kSpace, Key::kReturn, Key::kXboxA},
-                            .textSize = 34});
-  panel.continueButton = Hidden(button).object();
+LabelledButton AddContinueButton(StoryPanel& panel, const Place& place, std::string text) {
+  const LabelledButton button =
+      AddLabelledButton(panel, "ContinueButton", place,
+                        {.text = std::move(text),
+                         .onClick = Bind(panel, &StoryPanel::ReturnToGame),
+                         .shortcuts = {Key::kSpace, Key::kReturn, Key::kXboxA},
+                         .textSize = 34});
+  panel.continueButton = Hidden(button.button).object();
   return button;
 }
 

@@ -18,6 +18,6 @@ Object& AddFadingPanel(Parent canvas, std::string name, float seconds = 0.8f);
 Text& AddSpeech(Parent parent, std::string name, const Place& place, int girlID, std::string words);
 
 // Hidden until the panel's delay is over. Space, Return and the gamepad press it too.
-Button& AddContinueButton(StoryPanel& panel, const Place& place, std::string text);
+LabelledButton AddContinueButton(StoryPanel& panel, const Place& place, std::string text);
 
 }  // namespace nivalune

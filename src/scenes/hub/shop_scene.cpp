@@ -60,8 +60,7 @@ void AddBuyPanel(Object& canvas, ShopManager& shop) {
   auto& backdrop = Hidden(AddBackdrop(canvas, "BuyPanel"));
   shop.buyPanel = backdrop.object();
   auto& panel = AddPanel(backdrop, "Panel", {0, -30, 640, 820});
-  shop.bpItemName =
-      AddRibbon(panel, "Name", {.anchor = Align::kTop}, "").object().Child("Text").Need<Text>();
+  shop.bpItemName = AddRibbon(panel, "Name", {.anchor = Align::kTop}, "").text;
   AddPicture(panel, "Rays", {0, 230, 320}, "Ui/rays", {.color = kSunGold});
   shop.bpItemImage = AddPicture(panel, "Item", {0, 230, 224, 224}, {});
   shop.bpItemDes =
@@ -83,9 +82,11 @@ void AddBuyPanel(Object& canvas, ShopManager& shop) {
             {.icon = "Ui/plus",
              .hue = Hue::kBlue,
              .onClick = Bind(shop, &ShopManager::IncreaseQuantity)});
-  shop.buyButton = AddButton(panel, "BuyButton", {0, -296, 380, 124},
-                             {.onClick = Bind(shop, &ShopManager::BuyItem), .textSize = 34});
-  shop.buyButtonText = shop.buyButton->object().Child("Text").Need<Text>();
+  const LabelledButton buy =
+      AddLabelledButton(panel, "BuyButton", {0, -296, 380, 124},
+                        {.onClick = Bind(shop, &ShopManager::BuyItem), .textSize = 34});
+  shop.buyButton = buy.button;
+  shop.buyButtonText = buy.label;
   shop.buyButtonText->style.lineSpacing = 0.9f;
 
   auto& close = AddButton(backdrop, "CloseButton", {300, 366},

@@ -78,8 +78,7 @@ Object& AddChapterCard(Object& canvas) {
   AddPicture(panel, "Rays", {0, 80, 620}, "Ui/rays", {.color = kWhite.WithAlpha(0.3f)});
   AddLabel(panel, "Chapter", {0, 210}, "Chapter", {.size = 48});
   card.chapterText = AddLabel(panel, "ChapterText", {0, 80}, "", {.size = 160, .color = kSunGold});
-  card.chapterName =
-      AddRibbon(panel, "ChapterName", {0, -90, 600}, "").object().Child("Text").Need<Text>();
+  card.chapterName = AddRibbon(panel, "ChapterName", {0, -90, 600}, "").text;
   return panel;
 }
 

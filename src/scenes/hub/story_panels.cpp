@@ -74,11 +74,11 @@ Object& AddReel7Panel(Object& canvas) {
       AddSpeech(panel, "HeroText", {0, -20, 660, 320}, kHeroineID,
                 "This reel won't budge! There are four little hollows in it, each "
                 "the shape of a gem. Airi loves shiny things. Maybe she knows more...");
-  Button& button =
+  const LabelledButton button =
       AddContinueButton(reel7, {0, -260, 340, 112}, "OK\n<size=22>go and see Airi</size>");
-  reel7.buttonText = button.object().Child("Text").Need<Text>();
+  reel7.buttonText = button.label;
   reel7.buttonText->style.lineSpacing = 0.85f;
-  auto& airi = AddPortrait(button, "Airi", {-4, 6, 104, 0, Align::kLeft});
+  auto& airi = AddPortrait(button.button, "Airi", {-4, 6, 104, 0, Align::kLeft});
   airi.Dress(kAiriID);
   reel7.airi = airi.object();
   return panel;

@@ -118,14 +118,14 @@ Text& AddBody(Parent parent, std::string name, const Place& place, std::string t
   return body;
 }
 
-Image& AddRibbon(Parent parent, std::string name, const Place& place, std::string title, Hue hue) {
+Ribbon AddRibbon(Parent parent, std::string name, const Place& place, std::string title, Hue hue) {
   const Ramp& ramp = RampOf(hue);
   Image& ribbon = AddPicture(parent, std::move(name), {}, "Ui/ribbon" + std::string(ramp.name));
   const float scale = SetPlace(ribbon.object(), place, kRibbonSize).size.y / kRibbonSize.y;
   ribbon.borderScale = scale;
-  AddLabel(ribbon, "Text", {0, 9 * scale, -136 * scale}, std::move(title),
-           {.size = 39 * scale, .outline = ramp.line});
-  return ribbon;
+  Text& text = AddLabel(ribbon, "Text", {0, 9 * scale, -136 * scale}, std::move(title),
+                        {.size = 39 * scale, .outline = ramp.line});
+  return {ribbon, text};
 }
 
 Image& AddBar(Parent parent, std::string name, const Place& place, Hue hue, float amount) {

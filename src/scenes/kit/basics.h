@@ -73,8 +73,15 @@ struct BodyOptions {
 Text& AddBody(Parent parent, std::string name, const Place& place, std::string text,
               const BodyOptions& options = {});
 
-// A title on a pink, blue, gold, violet or green ribbon; the words are its child "Text".
-Image& AddRibbon(Parent parent, std::string name, const Place& place, std::string title,
+// A ribbon and the words on it.
+struct Ribbon {
+  Image& plate;
+  Text& text;
+
+  Object& object() const { return plate.object(); }
+};
+// A title on a pink, blue, gold, violet or green ribbon.
+Ribbon AddRibbon(Parent parent, std::string name, const Place& place, std::string title,
                  Hue hue = Hue::kPink);
 
 // A track with a child "Fill", which is returned: write its fillAmount. Pink, green, gold, blue and

@@ -48,11 +48,15 @@ class IconBesideText : public WidgetPart {
   Ref<Text> text_;
 };
 
-}  // namespace
+struct Parts {
+  Button& button;
+  Text* label;
+};
 
-Button& AddButton(Parent parent, std::string name, const Place& place, ButtonOptions options) {
+Parts BuildButton(Parent parent, std::string name, const Place& place, ButtonOptions options,
+                  bool labelled) {
   const bool hasIcon = static_cast<bool>(options.icon.sprite);
-  const bool hasText = !options.text.empty() || !hasIcon;
+  const bool hasText = labelled || !options.text.empty() || !hasIcon;
   Image& face = AddPicture(parent, std::move(name), {}, {});
   const Vec2 natural = hasText && !options.round ? kTextButtonSize : kIconButtonSize;
   const Vec2 size = SetPlace(face.object(), place, natural).LocalRect().Size();
@@ -64,13 +68,14 @@ Button& AddButton(Parent parent, std::string name, const Place& place, ButtonOpt
   const float iconSize = hasIcon ? side * (hasText || options.round ? 0.58f : 0.72f) : 0;
   Image* icon = nullptr;
   if (hasIcon) icon = &AddPicture(face, "Icon", {0, lift, iconSize, iconSize}, options.icon);
+  Text* label = nullptr;
   if (hasText) {
     const float margin = kFaceMargin * scale;
     const float left = hasIcon ? margin + iconSize + kIconGap : margin;
     const float suited = std::clamp(size.y * 0.39f, kSmallestText, 52.f);
-    Text& text = AddLabel(face, "Text", Inset(left, 0, margin, 2 * lift), std::move(options.text),
-                          {.size = options.textSize > 0 ? options.textSize : suited});
-    if (icon) face.object().Add<IconBesideText>(*icon, text);
+    label = &AddLabel(face, "Text", Inset(left, 0, margin, 2 * lift), std::move(options.text),
+                      {.size = options.textSize > 0 ? options.textSize : suited});
+    if (icon) face.object().Add<IconBesideText>(*icon, *label);
   }
 
   Button& button = face.object().Add<Button>();
@@ -78,7 +83,19 @@ Button& AddButton(Parent parent, std::string name, const Place& place, ButtonOpt
   button.shortcuts = std::move(options.shortcuts);
   button.sink = kFaceSink * scale;
   DressButton(button, options.hue, options.round);
-  return button;
+  return {button, label};
+}
+
+}  // namespace
+
+Button& AddButton(Parent parent, std::string name, const Place& place, ButtonOptions options) {
+  return BuildButton(parent, std::move(name), place, std::move(options), false).button;
+}
+
+LabelledButton AddLabelledButton(Parent parent, std::string name, const Place& place,
+                                 ButtonOptions options) {
+  const Parts parts = BuildButton(parent, std::move(name), place, std::move(options), true);
+  return {parts.button, *parts.label};
 }
 
 Button& AddPictureButton(Parent parent, std::string name, const Place& place, Picture picture,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/place.h"
@@ -36,6 +37,17 @@ struct ButtonOptions {
 };
 // Naturally 280 x 92 with a text and 88 x 88 without. Its children are "Text" and "Icon".
 Button& AddButton(Parent parent, std::string name, const Place& place, ButtonOptions options);
+
+// A button and its words, for a caller that changes them later.
+struct LabelledButton {
+  Button& button;
+  Text& label;
+
+  Object& object() const { return button.object(); }
+};
+// The same as AddButton, but it has a label even beside an icon.
+LabelledButton AddLabelledButton(Parent parent, std::string name, const Place& place,
+                                 ButtonOptions options);
 
 // A picture that is a button.
 Button& AddPictureButton(Parent parent, std::string name, const Place& place, Picture picture,

@@ -74,14 +74,15 @@ void AddCoursePage(Object& pages, MaraManager& manager) {
   AddRibbon(window, "Title", {0, -146, 400, 0, Align::kTop}, "Marathon", Hue::kPink);
   AddBestTime(window, manager);
 
-  Button& course = AddButton(page, "MarathonModeButton", {0, 220, 460, 144, Align::kBottom},
-                             {.text = "No course\nis open yet",
-                              .hue = Hue::kBlue,
-                              .onClick = Bind(manager, &MaraManager::MarathonModeButtonPressed),
-                              .textSize = 42});
-  AddPicture(course, "Next", {-52, 5, 52, 0, Align::kRight}, "Ui/arrowRight");
-  manager.marathonModeButton = course;
-  manager.modeText = course.object().Child("Text").Need<Text>();
+  const LabelledButton course =
+      AddLabelledButton(page, "MarathonModeButton", {0, 220, 460, 144, Align::kBottom},
+                        {.text = "No course\nis open yet",
+                         .hue = Hue::kBlue,
+                         .onClick = Bind(manager, &MaraManager::MarathonModeButtonPressed),
+                         .textSize = 42});
+  AddPicture(course.button, "Next", {-52, 5, 52, 0, Align::kRight}, "Ui/arrowRight");
+  manager.marathonModeButton = course.button;
+  manager.modeText = course.label;
   manager.startMarathonButton =
       AddButton(page, "StartMarathonButton", {0, 72, 460, 124, Align::kBottom},
                 {.text = "Start",

@@ -19,8 +19,6 @@ constexpr BodyOptions kTableLook{
 constexpr Place kBadgePlace{-106, 0, 186, 180, Align::kRight};
 constexpr Place kFooterButtonPlace{-166, 60, 300, 88, Align::kBottomRight};
 
-Text& LabelOf(Button& button) { return button.object().Child("Text").Need<Text>(); }
-
 void AddSummary(Object& page, MaraManager& manager) {
   Object& summary =
       AddNode(page, "Summary", {0, -kSubTabRoom, kFull, kSummaryHeight, Align::kTop, Align::kTop});
@@ -29,15 +27,17 @@ void AddSummary(Object& page, MaraManager& manager) {
   manager.bestDateText = AddLabel(summary, "BestDateText", {-96, -44, 410, 0}, "", {.size = 29});
   AddPicture(summary, "Clock", {-106, 4, 116, 0, Align::kRight}, "Ui/clock");
 
-  const auto badge = [&](const char* name, const char* text, Hue hue, Action press) -> Button& {
-    return Hidden(AddButton(summary, name, kBadgePlace,
-                            {.text = text, .hue = hue, .onClick = press, .textSize = 32}));
+  const auto badge = [&](const char* name, const char* text, Hue hue, Action press) {
+    const LabelledButton button = AddLabelledButton(
+        summary, name, kBadgePlace, {.text = text, .hue = hue, .onClick = press, .textSize = 32});
+    Hidden(button.button);
+    return button;
   };
-  Button& rank =
+  const LabelledButton rank =
       badge("RankNumButton", "", Hue::kPink, Bind(manager, &MaraManager::RankNumButtonPressed));
   rank.object().Add<RankNumButton>();
   manager.rankNumButton = rank.object();
-  manager.rankText = LabelOf(rank);
+  manager.rankText = rank.label;
   manager.rankText->style.lineSpacing = 0.88f;
   manager.recordSentButton = badge("RecordSentButton", "Record\nsent!", Hue::kGreen,
                                    Bind(manager, &MaraManager::RecordSentButtonPressed))
@@ -88,11 +88,11 @@ void AddForm(Object& body, MaraManager& manager) {
   heading("Country", -76);
   manager.countryDropdown = AddDropdown(sheet, "CountryDropdown", {0, -76, 560, 0},
                                         {.title = "Country", .pictureWidth = 76});
-  Button& send = AddButton(
+  const LabelledButton send = AddLabelledButton(
       sheet, "SubmitRecFormButton", {0, -204, 320, 124},
       {.onClick = Bind(manager, &MaraManager::SubmitRecFormButtonPressed), .textSize = 34});
-  manager.submitRecFormButton = send;
-  manager.submitRecFormText = LabelOf(send);
+  manager.submitRecFormButton = send.button;
+  manager.submitRecFormText = send.label;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Object& AddSleepingHeroine(Object& dragon) {
   figure.turn = 180;
   Animate(figure, "Zorine/asleep", 3, kOrderRunner + 1)
       .AddClip("ride", Cycle("Zorine/ride", 10))
-      .When("action", static_cast<int>(Pose::kRide), "ride");
+      .When(kPoseParameter, static_cast<int>(Pose::kRide), "ride");
   return figure;
 }
 
@@ -94,7 +94,7 @@ void BuildSleepingDragon(LevelBuild& level, const MapObject& entry) {
   Clip wake = Cycle("Zadov/wake", 1);
   wake.next = "rest";
   Animate(dragon, "Zadov/sleep", 3, kOrder)
-      .AddClip("wake", std::move(wake))
+      .AddClip(RunZadovSleeping::kWakeClip, std::move(wake))
       .AddClip("rest", Cycle("Zadov/rest", 4));
   dragon.Need<SpriteRenderer>().flipX = side < 0;
 

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "runner/enemy_kinds.h"
 #include "runner/tags.h"
 #include "scenes/run/figures.h"
 #include "scenes/run/level_loader.h"
@@ -21,24 +22,30 @@ constexpr float kEnemyMass = 20;
 // At size 1, counted from the picture's pivot. A little less than the picture, to be forgiving.
 struct Species {
   const char* name;
-  const char* tag;
+  const EnemyKind& kind;
   const char* picture;
   float framesPerSecond;
   Rect body;
   const char* cry = nullptr;
 };
 
-constexpr Species kWalker{"RunEnemyWalker", kTagWalker, "walker", 12, {{-0.29f, 0}, {0.29f, 0.75f}},
-                          "walkerTick"};
-constexpr Species kSpikey{"RunEnemySpikey", kTagSpikey, "spikey", 12, {{-0.32f, 0}, {0.32f, 0.72f}},
-                          "spikeyGrowl"};
+constexpr Species kWalker{
+    "RunEnemyWalker", KindTagged(kTagWalker), "walker", 12, {{-0.29f, 0}, {0.29f, 0.75f}},
+    "walkerTick"};
+constexpr Species kSpikey{
+    "RunEnemySpikey", KindTagged(kTagSpikey), "spikey", 12, {{-0.32f, 0}, {0.32f, 0.72f}},
+    "spikeyGrowl"};
 constexpr Species kRockeye{
-    "RunEnemyRockeye", kTagRockEye, "rockeye", 10, {{-0.34f, 0}, {0.34f, 0.7f}}, "rockeyeRumble"};
-constexpr Species kPlant{"RunEnemyPlant", kTagPlant, "plant", 6, {{-0.36f, 0}, {0.36f, 1}}};
-constexpr Species kBird{"RunEnemyBird", kTagBird, "bird", 12, {{-0.38f, -0.2f}, {0.38f, 0.16f}},
-                        "birdChirp"};
-constexpr Species kPunky{"RunEnemyPunky", kTagPunky, "punky", 14, {{-0.25f, -0.22f}, {0.25f, 0.3f}},
-                         "punkyCackle"};
+    "RunEnemyRockeye", KindTagged(kTagRockEye), "rockeye", 10, {{-0.34f, 0}, {0.34f, 0.7f}},
+    "rockeyeRumble"};
+constexpr Species kPlant{
+    "RunEnemyPlant", KindTagged(kTagPlant), "plant", 6, {{-0.36f, 0}, {0.36f, 1}}};
+constexpr Species kBird{
+    "RunEnemyBird", KindTagged(kTagBird), "bird", 12, {{-0.38f, -0.2f}, {0.38f, 0.16f}},
+    "birdChirp"};
+constexpr Species kPunky{
+    "RunEnemyPunky", KindTagged(kTagPunky), "punky", 14, {{-0.25f, -0.22f}, {0.25f, 0.3f}},
+    "punkyCackle"};
 // A giant walker wears a tray.
 constexpr Rect kGiantWalkerBody{{-0.32f, 0}, {0.32f, 0.845f}};
 constexpr float kPlantMouth = 0.33f;
@@ -64,7 +71,7 @@ class Enemy {
         body((&species == &kWalker && Giant() ? kGiantWalkerBody : species.body)
                  .Moved({0, -lift / size})),
         animator(object.Add<Animator>()) {
-    object.tag = species.tag;
+    object.tag = species.kind.tag;
     object.layer = flies ? kEnemyLayer : kEnemyLayer2;
     object.scale = {size, size};
     if (!entry.Bool("tough", Giant())) AddWeakSpot(object, flies ? kTagBirdHeart : kTagHeart, body);
@@ -188,8 +195,8 @@ void BuildBird(LevelBuild& level, const MapObject& entry) {
   dizzy.events = {
       {ClipEvent::kAtEnd, [](Object& bird) { bird.Need<RunEnemyBird>().DizzyRecovery(); }}};
   enemy.animator.AddClip("dizzy", std::move(dizzy))
-      .When("birdDizzy", 1, "dizzy")
-      .When("birdDizzy", 0, "idle");
+      .When(RunEnemyBird::kDizzy, 1, "dizzy")
+      .When(RunEnemyBird::kDizzy, 0, "idle");
 }
 
 void BuildPunky(LevelBuild& level, const MapObject& entry) {
@@ -221,8 +228,8 @@ void MakeFireball(Object& fireball, float range) {
   explosion.loop = false;
   Animate(fireball, "Enemy/fireball", 16, kOrderEnemy + 1)
       .AddClip("explosion", std::move(explosion))
-      .When("explode", 1, "explosion")
-      .When("explode", 0, "idle");
+      .When(RunFireball::kExplode, 1, "explosion")
+      .When(RunFireball::kExplode, 0, "idle");
   fireball.Add<RunFireball>().range = range;
 }
 
@@ -234,7 +241,7 @@ Animator& AddSmoke(Object& plant) {
   return smoke.Add<Animator>()
       .AddClip("clear", {.frames = {Sprite()}})
       .AddClip("puff", std::move(puff))
-      .OnTrigger("smokeplease", "puff");
+      .OnTrigger(RunEnemyPlant::kPuffSmoke, "puff");
 }
 
 void BuildPlant(LevelBuild& level, const MapObject& entry) {
@@ -259,8 +266,8 @@ void BuildPlant(LevelBuild& level, const MapObject& entry) {
   inhale.loop = false;
   spit.frames.erase(spit.frames.begin(), spit.frames.begin() + 2);
   spit.next = "idle";
-  enemy.animator.AddClip("inhale", std::move(inhale)).OnTrigger("inhale", "inhale");
-  enemy.animator.AddClip("spit", std::move(spit)).OnTrigger("spit", "spit");
+  enemy.animator.AddClip("inhale", std::move(inhale)).OnTrigger(RunEnemyPlant::kInhale, "inhale");
+  enemy.animator.AddClip("spit", std::move(spit)).OnTrigger(RunEnemyPlant::kSpit, "spit");
 }
 
 }  // namespace

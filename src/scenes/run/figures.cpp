@@ -43,7 +43,7 @@ class RunnerLooks : public Behaviour {
   void OnEnable() override { shown_ = nullptr; }
 
   void OnFrame() override {
-    const PoseClip& pose = PoseFor(Pose(animator_->GetInt("action")));
+    const PoseClip& pose = PoseFor(Pose(animator_->GetInt(kPoseParameter)));
     const PoseClip* before = std::exchange(shown_, &pose);
     const bool onFoot = pose.action == Pose::kStand || pose.action == Pose::kRun;
     if (before && before->airborne && onFoot) return Land(before == &kIchikaRoll);
@@ -107,7 +107,8 @@ Clip ClipOf(const std::string& folder, const PoseClip& pose) {
     // The double jump is the first turn of it.
     clip.events = {{ClipEvent::kAtEnd, [](Object& object) {
                       auto& ichika = object.Need<Ichika>();
-                      if (Pose(ichika.anim->GetInt("action")) == Pose::kDoubleJump) ichika.DoRoll();
+                      if (Pose(ichika.anim->GetInt(kPoseParameter)) == Pose::kDoubleJump)
+                        ichika.DoRoll();
                     }}};
   }
   return clip;
@@ -150,7 +151,7 @@ void DressRunner(Object& object, Heroine who, int order) {
   const std::string folder = Folder(who);
   const PoseClip& own = who == Heroine::kZorine ? kZorineReady : kIchikaRoll;
   object.Add<SpriteRenderer>(folder + "stand0", order);
-  Animator& animator = object.Add<Animator>();
+  Animator& animator = object.Add<Animator>().Parameter(kPoseParameter);
   // Most levels want only some of her movements, each on a small page of its own.
   animator.foreseesUnplayed = false;
   for (const PoseClip& pose : kPoses) animator.AddClip(pose.name, ClipOf(folder, pose));

@@ -40,7 +40,7 @@ Routine Awaken(RunDragon& zadov) {
   picture.order = kOrderBehindIchika;
   co_await Pause(kBeat);
   animator.SetEnabled(true);
-  animator.SetInt("action", static_cast<int>(Pose::kRide));
+  animator.SetInt(kPoseParameter, static_cast<int>(Pose::kRide));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void RunDragon::Cruise(float altitude) {
 }
 
 Routine RunDragon::Reaches(float x) const {
-  co_await When([&] { return Position().x >= x; });
+  co_await When([&] { return Mark{x}.PassedBy(Position()); });
 }
 
 Routine RunDragon::ReachesWithRunner(float x) const {

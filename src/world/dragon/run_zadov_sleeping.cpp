@@ -15,7 +15,7 @@ Routine RunZadovSleeping::ZadovSleepingZs() {
   }
   co_await Seconds(2);
   HideSleepMarks();
-  object().Need<Animator>().Play("wake");
+  object().Need<Animator>().Play(kWakeClip);
   co_await Seconds(1);
   wakeMark->Show();
 }

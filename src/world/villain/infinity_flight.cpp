@@ -16,26 +16,20 @@
 namespace nivalune {
 namespace {
 
-// An x that she passes while running that way.
-struct Point {
-  float x;
-  bool right;
-};
-
 struct Block {
   // The group of the level's enemies that she wakes, if any.
   const char* guards;
-  std::span<const Point> jumps;
+  std::span<const Mark> jumps;
   // She teleports from there to behind the next barrier.
-  Point end;
+  Mark end;
   Vec2 refuge;
 };
 
-constexpr Point kBlock2Jumps[] = {{111, true},  {115, true},  {119, true}, {123, true},
-                                  {125, false}, {121, false}, {117, false}};
-constexpr Point kBlock3Jumps[] = {{79, false}, {75, false}, {71, false}, {67, false},
-                                  {65, true},  {69, true},  {73, true}};
-constexpr Point kBlock4Jumps[] = {{111, true}, {115, true}, {119, true}, {123, true}};
+constexpr Mark kBlock2Jumps[] = {{111, true},  {115, true},  {119, true}, {123, true},
+                                 {125, false}, {121, false}, {117, false}};
+constexpr Mark kBlock3Jumps[] = {{79, false}, {75, false}, {71, false}, {67, false},
+                                 {65, true},  {69, true},  {73, true}};
+constexpr Mark kBlock4Jumps[] = {{111, true}, {115, true}, {119, true}, {123, true}};
 
 constexpr Block kBlock2{nullptr, kBlock2Jumps, {101.5f, false}, {97.5f, 12}};
 constexpr Block kBlock3{"Level100Walkers", kBlock3Jumps, {82.5f, true}, {86.5f, 26}};
@@ -49,11 +43,10 @@ void SetOff(RunInfinity& infinity, const char* guards, bool right, float speed) 
   infinity.StartRunning(speed);
 }
 
-Routine Passes(const RunInfinity& infinity, Point point) {
-  co_await When([&] {
-    const float past = infinity.Position().x - point.x;
-    return infinity.runningRight == point.right && (point.right ? past >= 0 : past <= 0);
-  });
+// She passes a mark only while running its way.
+Routine Passes(const RunInfinity& infinity, Mark mark) {
+  co_await When(
+      [&] { return infinity.runningRight == mark.right && mark.PassedBy(infinity.Position()); });
 }
 
 Routine Teleport(RunInfinity& infinity, Vec2 place) {
@@ -67,7 +60,7 @@ Routine Teleport(RunInfinity& infinity, Vec2 place) {
 
 Routine RunBlock(RunInfinity& infinity, const Block& block) {
   SetOff(infinity, block.guards, block.jumps.front().right, kRunSpeed);
-  for (const Point point : block.jumps) {
+  for (const Mark point : block.jumps) {
     co_await Passes(infinity, point);
     infinity.jumpRequest = true;
   }

@@ -27,7 +27,7 @@ void RunInfinity::OnCreate() {
   Face(runningRight);
 }
 
-void RunInfinity::Show(Action action) { anim->SetInt("action", static_cast<int>(action)); }
+void RunInfinity::Show(Action action) { anim->SetInt(kActionParameter, static_cast<int>(action)); }
 
 void RunInfinity::Face(bool right) {
   runningRight = right;

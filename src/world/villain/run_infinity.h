@@ -13,7 +13,8 @@ class RunInfinity : public Behaviour {
  public:
   static inline Ref<RunInfinity> instance;
 
-  // The values of her animator's parameter "action".
+  // Her animator's parameter, and its values.
+  static constexpr char kActionParameter[] = "action";
   enum class Action { kIdle, kRun, kAttack, kJump, kFall, kLand };
 
   // Her drawing order, against the runners'.

@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include <functional>
+
 #include "engine/graphics/stage_fixture.h"
+#include "engine/platform/failure.h"
 
 namespace nivalune {
 namespace {
@@ -68,6 +71,23 @@ TEST_F(AnimatorTest, DisablingPausesAndHidingStartsAfresh) {
     Run(0.8);
     EXPECT_EQ(object_.position.y, 10);
     EXPECT_FALSE(object_.shown());
+  }
+}
+
+TEST_F(AnimatorTest, ANameTheFigureDoesNotDeclareFailsWhereItIsUsed) {
+  animator_.AddClip("idle", {})
+      .AddClip("dizzy", {})
+      .When("dizzy", 1, "dizzy")
+      .Parameter("facing")
+      .IgnoresTrigger("spit");
+  animator_.SetInt("facing", 2);
+  EXPECT_EQ(animator_.GetInt("facing"), 2);
+  animator_.SetTrigger("spit");
+  EXPECT_EQ(animator_.clipName(), "idle");
+  for (const auto& misuse : std::initializer_list<std::function<void()>>{
+           [&] { animator_.SetBool("dizy", true); }, [&] { animator_.GetInt("dizy"); },
+           [&] { animator_.SetTrigger("inhale"); }, [&] { animator_.Play("dizy"); }}) {
+    EXPECT_THROW(misuse(), FatalError);
   }
 }
 

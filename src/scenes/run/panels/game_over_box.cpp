@@ -76,13 +76,13 @@ void AddOffers(Object& box, GameOverPanel& panel) {
 }
 
 void AddWaysOn(Object& box, GameOverPanel& panel) {
-  Object& retry =
-      AddButton(box, "RetryButton", kFirstRow,
-                {.text = "Retry", .onClick = ChangeScene::RetryLevelButtonPressed, .textSize = 52})
-          .object();
+  const LabelledButton retryButton = AddLabelledButton(
+      box, "RetryButton", kFirstRow,
+      {.text = "Retry", .onClick = ChangeScene::RetryLevelButtonPressed, .textSize = 52});
+  Object& retry = retryButton.object();
   retry.Add<KeysInvokeClick>();
   panel.retryButton = retry;
-  panel.retryCaption = retry.Child("Text").Need<Text>();
+  panel.retryCaption = retryButton.label;
 
   panel.collectionButton = AddButton(box, "CollectionButton", kLastRow,
                                      {.text = "Leave",

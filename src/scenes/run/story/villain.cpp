@@ -44,7 +44,7 @@ void Dress(Object& object) {
           {ClipEvent::kAtEnd, [](Object& her) { her.Need<RunInfinity>().BackToIdle(); }}};
     }
     animator.AddClip(pose.name, std::move(clip))
-        .When("action", static_cast<int>(pose.action), pose.name);
+        .When(RunInfinity::kActionParameter, static_cast<int>(pose.action), pose.name);
   }
   object.Add<BlinkingSprite>(kWhite, kWinded, 0.4f).SetEnabled(false);
   object.Add<Talker>(kInfinity, Vec2{0, 1.1f});
