@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite_renderer.h"
 #include "runner/ichika.h"
 #include "runner/story/story_test.h"
 #include "runner/zorine2.h"
@@ -24,6 +25,10 @@ class FinalLevelTest : public StoryTest {
     ASSERT_FALSE(Her().dead);
     const Runner& heroine = *Zorine2::instance;
     const Vec2 ichikaAtHit = Her().Position(), heroineAtHit = heroine.Position();
+    // The view follows Ichika; the ending is the heroine's, so she must be in it too.
+    const auto bothInView = [&] { return Her().sprite->InView() && heroine.sprite->InView(); };
+    EXPECT_TRUE(bothInView()) << "Ichika at " << ichikaAtHit.x << ", " << ichikaAtHit.y
+                              << "; the heroine at " << heroineAtHit.x << ", " << heroineAtHit.y;
     // Enough to forgive a stumble on the stairs.
     EXPECT_GT(Gc().currentFinalTime, 2500);
     ASSERT_TRUE(WaitForText("teleport ready!"));
@@ -35,6 +40,7 @@ class FinalLevelTest : public StoryTest {
     EXPECT_NEAR(heroineSunk.y, ichikaSunk.y, 0.05);
     EXPECT_LT(ichikaSunk.y, -1);
     EXPECT_GT(std::min(Her().Position().y, heroine.Position().y), -4.05f);
+    EXPECT_TRUE(bothInView());
     EXPECT_FALSE(Her().gotKey);
     EXPECT_TRUE(Zorine2::instance->fakeKizunaBow100->shown());
     ASSERT_TRUE(WaitForText("You're the Best!"));
