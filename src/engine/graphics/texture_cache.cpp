@@ -45,7 +45,7 @@ TextureCache::~TextureCache() {
 const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
                                         float texelsPerPixel, Need need) {
   const Key key = KeyFor(texture, silhouette, texelsPerPixel, need);
-  const bool seenBefore = HeldAny(key);
+  const bool seenBefore = HeldBefore(key);
   Entry& entry = EntryFor(texture, key);
   entry.lastWanted = frame_;
   if (need != Need::kNow || Finished(entry) || !standIns) {
@@ -66,16 +66,20 @@ const DeviceTexture& TextureCache::Want(const Texture& texture, bool silhouette,
   return shown.handle;
 }
 
-bool TextureCache::HeldAny(const Key& key) const {
-  const auto held = entries_.lower_bound({key.texture, key.silhouette, 0});
-  return held != entries_.end() && held->first < Key{key.texture, key.silhouette, Texture::kLevels};
+bool TextureCache::HeldBefore(const Key& key) const {
+  for (auto held = entries_.lower_bound({key.texture, key.silhouette, 0});
+       held != entries_.end() && held->first < Key{key.texture, key.silhouette, Texture::kLevels};
+       ++held) {
+    if (held->second.firstWanted < frame_) return true;
+  }
+  return false;
 }
 
 TextureCache::Entry& TextureCache::EntryFor(const Texture& texture, const Key& key) {
   auto found = entries_.find(key);
   if (found == entries_.end()) {
     const std::size_t bytes = sizeof(Pixel) * Width(texture, key) * Height(texture, key);
-    found = entries_.emplace(key, Entry{&texture, bytes}).first;
+    found = entries_.emplace(key, Entry{&texture, bytes, 0, frame_}).first;
     bytes_ += bytes;
   }
   return found->second;

@@ -56,6 +56,7 @@ class TextureCache {
     const Texture* texture;  // Sure to exist only in a frame that wants it, or if it has a file.
     std::size_t bytes;
     DeviceTexture handle = 0;
+    std::int64_t firstWanted = -1;
     std::int64_t lastWanted = -1;
     std::int64_t lastDrawn = -1;
     int revision = -1;
@@ -63,8 +64,9 @@ class TextureCache {
   };
 
   static bool Finished(const Entry& entry) { return entry.handle && !entry.unread; }
-  // Whether any copy of that texture is held, read or not.
-  bool HeldAny(const Key& key) const;
+  // Whether any copy of that texture was held before this frame, read or not. A page that two
+  // pictures want in its first frame is new to both.
+  bool HeldBefore(const Key& key) const;
   Entry& EntryFor(const Texture& texture, const Key& key);
   // Of the copies of a picture that are held whole, the sharpest with fewer texels than it wants
   // that is not too blurred, or else the smallest with more.

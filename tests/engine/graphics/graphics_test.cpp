@@ -228,6 +228,14 @@ TEST_F(GraphicsTest, ALargeNewPageIsShownFromItsNextLevelWhileTheSharpOneIsReadA
   still.Want(page, false, 1.25f);
   still.Load();
   EXPECT_EQ(device.widths.back(), 1920) << "a still has no later frames to sharpen it";
+
+  TextureCache shared(device);
+  device.widths.clear();
+  const DeviceTexture& one = shared.Want(page, false, 1.25f);
+  const DeviceTexture& other = shared.Want(page, false, 1.25f);
+  shared.Load();
+  EXPECT_EQ(one, other) << "two pictures on a new page show the same level";
+  EXPECT_THAT(device.widths, ElementsAre(1280)) << "the second reads nothing more at once";
 }
 
 TEST(TextureCacheTest, OnlyTheRowsOfAPageInMemoryThatChangedAreSentAgain) {
